@@ -1,0 +1,37 @@
+# GoogleTest: the system package natively, built from the Debian sources for Windows.
+include(GoogleTest)
+if(WIN32)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # The Debian sources carry their own warning flags; keep our -Werror off them.
+  foreach(target gtest gtest_main)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endforeach()
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# curvio_add_gtest(<target> SOURCES ... LIBS ... [LOCK <name>] [TIMEOUT <s>])
+# Builds a GoogleTest executable and registers its cases with ctest. On Windows targets the
+# cases run through the toolchain's Wine loader inside the session that scripts/wine-session.sh
+# provides. LOCK serialises cases that use session-wide names (mutexes, DDE services, clipboard).
+function(curvio_add_gtest target)
+  cmake_parse_arguments(ARG "" "LOCK;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(props TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_LOCK)
+    list(APPEND props RESOURCE_LOCK ${ARG_LOCK})
+  endif()
+  if(WIN32)
+    # A Wine process killed by a session tear-down can exit with 0: demand gtest's own verdict.
+    list(APPEND props PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ${props})
+endfunction()

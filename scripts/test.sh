@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs every test: installs what is missing, builds the native, win64 and win32 presets, runs
+# the native tests under ASan/UBSan, then the Windows tests of both builds under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+jobs=$(nproc)
+
+for preset in native win64 win32; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j"$jobs"
+done
+
+ctest --test-dir build/native -j"$jobs" --output-on-failure --timeout 300
+for preset in win64 win32; do
+    scripts/wine-session.sh "build/$preset" \
+        ctest --test-dir "build/$preset" -j"$jobs" --output-on-failure --timeout 300
+done
+echo "All tests passed."

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# wine-session.sh <build-dir> <command...>
+# Runs a command inside a private Wine session: its own Xvfb display (unless the caller asks to
+# use the current one with CURVIO_USE_DISPLAY=1), its own prefix under the build tree, a keeper
+# process that holds the desktop and the clipboard, and a warm-up window so the session is fully
+# up before the command starts. Everything it started is stopped again; the command's exit code
+# is returned.
+set -uo pipefail
+
+build_dir=$(cd "$1" && pwd)
+shift
+
+# One prefix for the whole build tree, shared by the presets' sessions (they run one after another).
+export WINEPREFIX="$(dirname "$build_dir")/wineprefix"
+export WINEDEBUG="${WINEDEBUG:--all,err+module}"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+wine64=/usr/lib/wine/wine64
+helper="$build_dir/tests/win/session_helper.exe"
+loader=$wine64
+grep -q 'toolchain-mingw32' "$build_dir/CMakeCache.txt" 2>/dev/null && loader=/usr/bin/wine
+
+xvfb_pid=""
+keeper_pid=""
+cleanup() {
+    [ -n "$keeper_pid" ] && kill "$keeper_pid" 2>/dev/null
+    wineserver -k 2>/dev/null # saves the registry and ends every process of this prefix
+    wineserver -w 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+if [ "${CURVIO_USE_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$display_file")"
+    rm -f "$display_file"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+fi
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "wine-session: creating the Wine prefix $WINEPREFIX" >&2
+    "$wine64" wineboot -i </dev/null >/dev/null 2>&1
+    wineserver -w
+    # Without a window manager Wine waits about 2 s whenever a window is hidden; unmanaged
+    # windows avoid that. Wine's own fonts give Tahoma and Marlett for captions and dialogs.
+    "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+    wineserver -w
+fi
+
+# The first process of a session hands its stdio to Wine's system processes: start the session
+# with stdio detached so that no test inherits that role.
+wineserver -p
+"$loader" "$helper" keep </dev/null >/dev/null 2>&1 &
+keeper_pid=$!
+"$loader" "$helper" warm </dev/null >/dev/null 2>&1
+
+"$@"
