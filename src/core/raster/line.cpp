@@ -1,0 +1,126 @@
+#include "core/raster/line.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace curvio {
+
+namespace {
+
+// Steps 0 .. major-1 along one axis that land inside [low, high) when the coordinate is
+// start + direction x step. Returns false when none do.
+bool StepRange(std::int64_t start, int direction, std::int64_t major, std::int64_t low,
+               std::int64_t high, std::int64_t& first, std::int64_t& last) {
+    if (direction > 0) {
+        first = low - start;
+        last = high - 1 - start;
+    } else {
+        first = start - (high - 1);
+        last = start - low;
+    }
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, major - 1);
+    return first <= last;
+}
+
+// The minor-axis offset of step i, floor((2 i minor + major) / (2 major)), and the remainder of
+// that division. Coordinates span up to 2^32, so the product needs more than 64 bits; it is
+// formed in two 64-bit halves and divided bit by bit (once per line).
+void OffsetAt(std::uint64_t i, std::uint64_t minor, std::uint64_t major, std::int64_t& quotient,
+              std::int64_t& remainder) {
+    const std::uint64_t a = i;
+    const std::uint64_t b = 2 * minor;
+    const std::uint64_t al = a & 0xFFFFFFFFu, ah = a >> 32, bl = b & 0xFFFFFFFFu, bh = b >> 32;
+    const std::uint64_t ll = al * bl, lh = al * bh, hl = ah * bl, hh = ah * bh;
+    const std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+    std::uint64_t lo = (ll & 0xFFFFFFFFu) | (mid << 32);
+    std::uint64_t hi = hh + (lh >> 32) + (hl >> 32) + (mid >> 32);
+    lo += major;
+    if (lo < major) {
+        ++hi;
+    }
+    const std::uint64_t divisor = 2 * major;
+    std::uint64_t q = 0;
+    std::uint64_t r = 0;
+    for (int bit = 127; bit >= 0; --bit) {
+        const std::uint64_t next = bit >= 64 ? (hi >> (bit - 64)) & 1 : (lo >> bit) & 1;
+        r = (r << 1) | next;
+        if (r >= divisor) {
+            r -= divisor;
+            if (bit < 64) {
+                q |= std::uint64_t{1} << bit;
+            }
+        }
+    }
+    quotient = static_cast<std::int64_t>(q);
+    remainder = static_cast<std::int64_t>(r);
+}
+
+} // namespace
+
+void DrawLine(Picture& picture, const PixelRect& clip, PixelPoint from, PixelPoint to,
+              const Pen& pen) {
+    const PixelRect area = clip.Normalized().Intersect(picture.Bounds());
+    if (area.IsEmpty()) {
+        return;
+    }
+    if (std::max(from.x, to.x) < area.left || std::min(from.x, to.x) >= area.right ||
+        std::max(from.y, to.y) < area.top || std::min(from.y, to.y) >= area.bottom) {
+        return;
+    }
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    const std::int64_t adx = std::llabs(dx);
+    const std::int64_t ady = std::llabs(dy);
+    const int sx = dx < 0 ? -1 : 1;
+    const int sy = dy < 0 ? -1 : 1;
+    const bool xMajor = adx >= ady;
+    const std::int64_t major = xMajor ? adx : ady;
+    const std::int64_t minor = xMajor ? ady : adx;
+    if (major == 0) {
+        return;
+    }
+    // Clip along the major axis exactly; the minor axis is tested per pixel, which the major
+    // clip bounds to the clip's extent.
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    const bool any = xMajor ? StepRange(from.x, sx, major, area.left, area.right, first, last)
+                            : StepRange(from.y, sy, major, area.top, area.bottom, first, last);
+    if (!any) {
+        return;
+    }
+    // Step along the major axis, carrying the minor offset as quotient and remainder.
+    std::int64_t offset = 0;
+    std::int64_t remainder = 0;
+    OffsetAt(static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(minor),
+             static_cast<std::uint64_t>(major), offset, remainder);
+    for (std::int64_t i = first; i <= last; ++i) {
+        if (i > first) {
+            remainder += 2 * minor;
+            if (remainder >= 2 * major) {
+                remainder -= 2 * major;
+                ++offset;
+            }
+        }
+        const std::int64_t x = xMajor ? from.x + sx * i : from.x + sx * offset;
+        const std::int64_t y = xMajor ? from.y + sy * offset : from.y + sy * i;
+        if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) {
+            continue;
+        }
+        const bool on = !pen.dotted || (i / Pen::kDotRun) % 2 == 0;
+        picture.SetPixel(static_cast<int>(x), static_cast<int>(y),
+                         on ? pen.slot : pen.backgroundSlot);
+    }
+}
+
+void DrawPolyline(Picture& picture, const PixelRect& clip, PixelPoint start,
+                  std::span<const PixelPoint> vertices, const Pen& pen) {
+    PixelPoint at = start;
+    for (const PixelPoint& next : vertices) {
+        DrawLine(picture, clip, at, next, pen);
+        at = next;
+    }
+}
+
+} // namespace curvio

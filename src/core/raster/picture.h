@@ -1,0 +1,83 @@
+#pragma once
+// The 4-bit palette picture every canvas, ruler and thumbnail is drawn into. Its memory is laid
+// out as a bottom-up device-independent bitmap, so the window layer can hand the same bytes to
+// the display: rows of RowStride(width) bytes with the last picture row first, two pixels per
+// byte, the left pixel in the high nibble. Coordinates are top-down: row 0 is the top row.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace curvio {
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+// Left and top inclusive, right and bottom exclusive. Fills normalise the corners first, so a
+// rectangle given corner to corner in any order covers the same pixels.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+    PixelRect Normalized() const;
+    PixelRect Intersect(const PixelRect& other) const;
+};
+
+// Bytes per row of a 4-bit picture: whole 32-bit words, as the display expects.
+std::size_t RowStride4(int width);
+
+// A view of 4-bit pixels owned elsewhere (a DIB section, or a PictureBuffer). Drawing outside
+// the picture is clipped away; palette indexes are taken modulo 16.
+class Picture {
+public:
+    // The memory must hold RowStride4(width) x height bytes. Throws CoreError for negative
+    // sizes or sizes whose byte count does not fit in memory.
+    Picture(std::uint8_t* bits, int width, int height);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    std::size_t Stride() const { return m_stride; }
+    std::size_t SizeBytes() const { return m_stride * static_cast<std::size_t>(m_height); }
+    std::uint8_t* Bits() const { return m_bits; }
+    PixelRect Bounds() const { return {0, 0, m_width, m_height}; }
+
+    // The palette index at (x, y), which must lie inside the picture.
+    int Pixel(int x, int y) const;
+    void SetPixel(int x, int y, int slot);
+    // Fills the normalised rectangle, clipped to the picture, nibble-exact at odd edges.
+    void Fill(const PixelRect& rect, int slot);
+    // The one-pixel border of the normalised rectangle (its outermost rows and columns).
+    void Frame(const PixelRect& rect, int slot);
+
+private:
+    std::uint8_t* Row(int y) const {
+        return m_bits + static_cast<std::size_t>(m_height - 1 - y) * m_stride;
+    }
+
+    std::uint8_t* m_bits;
+    int m_width;
+    int m_height;
+    std::size_t m_stride;
+};
+
+// A picture that owns its memory (thumbnails, tests, benchmarks).
+class PictureBuffer {
+public:
+    PictureBuffer(int width, int height);
+    PictureBuffer(const PictureBuffer&) = delete;
+    PictureBuffer& operator=(const PictureBuffer&) = delete;
+    Picture& Get() { return m_picture; }
+    const Picture& Get() const { return m_picture; }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    Picture m_picture;
+};
+
+} // namespace curvio
