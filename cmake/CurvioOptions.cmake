@@ -13,6 +13,15 @@ if(CURVIO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing (clang only): every target gets libFuzzer's coverage instrumentation; the fuzz
+# targets themselves link the libFuzzer driver.
+option(CURVIO_FUZZ "Build the libFuzzer targets in fuzz/ (needs clang)" OFF)
+if(CURVIO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(WIN32)
   # ANSI Win32 API throughout; Windows 7 as the oldest target.
   add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
