@@ -2,6 +2,8 @@
 // The curve document's data: what a ".cvd" file stores and what the editor, the document
 // commands and the event generators work on. Screen points are canvas pixels; the musical
 // position of each point (tick, value) is what the generators read.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -93,6 +95,14 @@ inline constexpr std::uint16_t kDefaultTpqn = 120;
 // The sampling step is forced into this range when edited and when loaded.
 inline constexpr double kMinStep = 0.001;
 inline constexpr double kMaxStep = 1.0;
+
+// The sampling step forced into its range; a step that is not a number takes the default.
+inline double ClampStep(double step) {
+    if (std::isnan(step)) {
+        return kDefaultStep;
+    }
+    return std::clamp(step, kMinStep, kMaxStep);
+}
 
 // Everything a document stores, in the order of the file. m_times is parallel to the arrays of
 // m_points.

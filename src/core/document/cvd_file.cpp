@@ -4,8 +4,6 @@
 #include "core/archive/archive_writer.h"
 #include "core/document/curve_ops.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace curvio {
 
@@ -22,14 +20,6 @@ void CheckLength(std::size_t stored, std::int32_t count) {
 }
 
 } // namespace
-
-double ClampStep(double step) {
-    // A step that is not a number counts as below the range.
-    if (std::isnan(step)) {
-        return kMinStep;
-    }
-    return std::clamp(step, kMinStep, kMaxStep);
-}
 
 std::vector<std::uint8_t> WriteCurvioDocData(const CCurvioDocData& data) {
     const CCurvePointList& pts = data.m_points;

@@ -29,7 +29,4 @@ CCurvioDocData ReadCurvioDocData(std::span<const std::uint8_t> bytes,
 CCurvioDocData LoadCurvioDocData(std::span<const std::uint8_t> bytes, int bandTop,
                                  AnsiFromUtf16 toAnsi = Utf16ToCp1252);
 
-// The sampling step forced into 0.001..1.0.
-double ClampStep(double step);
-
 } // namespace curvio

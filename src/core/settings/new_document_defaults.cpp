@@ -16,13 +16,6 @@ template <typename T, std::size_t N> bool IsOneOf(T v, const std::array<T, N>& c
 
 } // namespace
 
-double ClampStep(double typed) {
-    if (std::isnan(typed)) {
-        return kDefaultStep;
-    }
-    return std::clamp(typed, kMinStep, kMaxStep);
-}
-
 NewDocumentDefaults NewDocumentDefaults::FromStored(std::span<const std::uint8_t> stored) {
     const auto whole = WholeStored<kSize>(stored);
     NewDocumentDefaults d;

@@ -46,7 +46,4 @@ struct NewDocumentDefaults {
     bool operator==(const NewDocumentDefaults&) const = default;
 };
 
-// The step as the new-document page stores a typed number: forced into 0.001..1.
-double ClampStep(double typed);
-
 } // namespace curvio

@@ -143,8 +143,8 @@ TEST(CvdFile, LoadingClampsTheStepAndRebuildsTheGeometry) {
         double stored;
         double loaded;
     };
-    const Case cases[] = {{0.0, 0.001}, {-3.0, 0.001}, {0.0009, 0.001},      {0.5, 0.5},
-                          {1.5, 1.0},   {1e300, 1.0},  {std::nan(""), 0.001}};
+    const Case cases[] = {{0.0, 0.001}, {-3.0, 0.001}, {0.0009, 0.001},     {0.5, 0.5},
+                          {1.5, 1.0},   {1e300, 1.0},  {std::nan(""), 0.05}};
     for (const Case& c : cases) {
         CCurvioDocData d = LineDoc();
         d.m_step = c.stored;
