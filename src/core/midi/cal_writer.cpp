@@ -6,11 +6,6 @@ namespace curvio {
 
 namespace {
 
-constexpr std::uint8_t kPitchWheel = 0;
-constexpr std::uint8_t kChannelPressure = 1;
-constexpr std::uint8_t kControlChange = 2;
-constexpr std::uint8_t kRpn = 3;
-
 // Every program closes its opening (do with this.
 constexpr std::string_view kProgramEnd = " )";
 
@@ -33,19 +28,19 @@ void CalEventListWriter::Add(std::uint32_t tick, std::int32_t kindValue) {
     const std::int32_t t = TickArg(tick);
     const std::int32_t channel = m_format.channel;
     switch (m_format.eventKind) {
-    case kPitchWheel:
+    case EventKind::PitchWheel:
         AppendFormatted(m_text, m_templates.pitchWheelEvent, {t, channel, kindValue});
         break;
-    case kChannelPressure:
+    case EventKind::ChannelPressure:
         AppendFormatted(m_text, m_templates.channelPressureEvent, {t, channel, kindValue});
         break;
-    case kControlChange:
+    case EventKind::ControlChange:
         AppendFormatted(m_text, m_templates.controlChangeEvent,
                         {t, channel, m_format.parameter, kindValue});
         break;
     default: {
         // RPN and NRPN: data entry LSB first, parameter MSB last.
-        const std::int32_t lsbSelector = m_format.eventKind == kRpn ? 100 : 98;
+        const std::int32_t lsbSelector = m_format.eventKind == EventKind::Rpn ? 100 : 98;
         const std::string& line = m_templates.controlChangeEvent;
         AppendFormatted(m_text, line, {t, channel, 38, kindValue & 0x7F});
         AppendFormatted(m_text, line, {t, channel, 6, kindValue >> 7});
@@ -68,20 +63,20 @@ CalListWriter::CalListWriter(const CalTemplates& templates, const CalProgramForm
     text = Header(templates, format);
     const std::int32_t channel = format.channel;
     switch (format.eventKind) {
-    case kPitchWheel:
+    case EventKind::PitchWheel:
         AppendFormatted(text, templates.loopWrapper,
                         {FormatTemplate(templates.pitchWheelLoop, {channel})});
         break;
-    case kChannelPressure:
+    case EventKind::ChannelPressure:
         AppendFormatted(text, templates.loopWrapper,
                         {FormatTemplate(templates.channelPressureLoop, {channel})});
         break;
-    case kControlChange:
+    case EventKind::ControlChange:
         AppendFormatted(text, templates.loopWrapper,
                         {FormatTemplate(templates.controlChangeLoop, {channel, format.parameter})});
         break;
     default: {
-        const std::int32_t lsbSelector = format.eventKind == kRpn ? 100 : 98;
+        const std::int32_t lsbSelector = format.eventKind == EventKind::Rpn ? 100 : 98;
         AppendFormatted(text, templates.parameterLoop,
                         {channel, channel, channel, lsbSelector, channel, lsbSelector + 1});
         text.append(templates.parameterLoopEnd);
@@ -94,7 +89,7 @@ void CalListWriter::Add(std::uint32_t tick, std::int32_t kindValue) {
     std::vector<std::int32_t>& numbers = m_program.listNumbers;
     numbers.push_back(TickArg(tick));
     numbers.push_back(kindValue);
-    if (m_format.eventKind > kControlChange) {
+    if (m_format.eventKind == EventKind::Rpn || m_format.eventKind == EventKind::Nrpn) {
         numbers.push_back(m_format.parameter);
     }
 }

@@ -3,6 +3,7 @@
 // The event-list form writes one template line per MIDI message; the list-box form writes a
 // fixed loop and queues the event numbers, which the program reads back through the CAL helper
 // library.
+#include "core/document/curve_data.h"
 #include "core/midi/cal_templates.h"
 
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace curvio {
 // What a program is made for: the curve's kind and channel, the parameter number of control
 // change, RPN and NRPN events, and which header opens the program.
 struct CalProgramFormat {
-    std::uint8_t eventKind = 0; // 0..4
-    std::uint8_t channel = 0;   // 0..15
+    EventKind eventKind = EventKind::PitchWheel;
+    std::uint8_t channel = 0; // 0..15
     std::int32_t parameter = 0;
     bool headerA = false; // header 408 instead of 412
 };

@@ -6,10 +6,6 @@ namespace curvio {
 
 namespace {
 
-constexpr std::uint8_t kKindControlChange = 2;
-constexpr std::uint8_t kKindRpn = 3;
-constexpr std::uint8_t kKindNrpn = 4;
-
 constexpr unsigned kControllerNameId = 401;
 constexpr unsigned kRpnNameId = 168;
 constexpr unsigned kNrpnNameId = 169;
@@ -47,10 +43,11 @@ std::int32_t ParseDecimalPrefix(std::string_view text) {
     return static_cast<std::int32_t>(magnitude == kCap ? kCap - 1 : magnitude);
 }
 
-ParameterNumberResult GetParameterNumber(std::uint8_t eventKind,
+ParameterNumberResult GetParameterNumber(EventKind eventKind,
                                          std::optional<std::int32_t> selectedItemData,
                                          std::string_view editText) {
-    if (eventKind != kKindControlChange && eventKind != kKindRpn && eventKind != kKindNrpn) {
+    if (eventKind != EventKind::ControlChange && eventKind != EventKind::Rpn &&
+        eventKind != EventKind::Nrpn) {
         return 0;
     }
     if (selectedItemData) {
@@ -59,9 +56,10 @@ ParameterNumberResult GetParameterNumber(std::uint8_t eventKind,
     if (editText.empty()) {
         return 0;
     }
-    const bool controlChange = eventKind == kKindControlChange;
+    const bool controlChange = eventKind == EventKind::ControlChange;
     const ParameterRangeError rangeError{
-        controlChange ? kControllerNameId : (eventKind == kKindRpn ? kRpnNameId : kNrpnNameId),
+        controlChange ? kControllerNameId
+                      : (eventKind == EventKind::Rpn ? kRpnNameId : kNrpnNameId),
         controlChange ? 127 : 16383};
     std::int32_t number = 0;
     const std::size_t colon = editText.find(':');

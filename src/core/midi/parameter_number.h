@@ -1,6 +1,8 @@
 #pragma once
 // The parameter number of control change, RPN and NRPN events, taken from what the main frame's
 // parameter box shows: its selected entry's item data, or else its edit text.
+#include "core/document/curve_data.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,7 +24,7 @@ using ParameterNumberResult = std::variant<std::int32_t, ParameterRangeError>;
 // gives its item data. Otherwise the edit text is read: empty gives 0; for RPN and NRPN the form
 // MSB:LSB (each 0..127) gives MSB * 128 + LSB; any other text is read as a decimal number, which
 // must lie in 0..127 for control change and in 0..16383 for RPN and NRPN.
-ParameterNumberResult GetParameterNumber(std::uint8_t eventKind,
+ParameterNumberResult GetParameterNumber(EventKind eventKind,
                                          std::optional<std::int32_t> selectedItemData,
                                          std::string_view editText);
 

@@ -9,12 +9,6 @@ namespace curvio {
 
 namespace {
 
-constexpr std::uint8_t kPitchWheel = 0;
-constexpr std::uint8_t kChannelPressure = 1;
-constexpr std::uint8_t kControlChange = 2;
-constexpr std::uint8_t kRpn = 3;
-constexpr std::uint8_t kNrpn = 4;
-
 constexpr std::size_t kHeaderSize = 22; // MThd chunk plus the MTrk tag and length
 constexpr std::uint8_t kTimeSignature[] = {0x00, 0xFF, 0x58, 0x04};
 constexpr std::uint8_t kEndOfTrack[] = {0x00, 0xFF, 0x2F, 0x00};
@@ -49,9 +43,9 @@ std::uint8_t* PutVariableLength(std::uint8_t* p, std::uint32_t v) {
 
 std::uint8_t StatusByte(const SmfTrackFormat& format) {
     switch (format.eventKind) {
-    case kPitchWheel:
+    case EventKind::PitchWheel:
         return static_cast<std::uint8_t>(0xE0 | format.channel);
-    case kChannelPressure:
+    case EventKind::ChannelPressure:
         return static_cast<std::uint8_t>(0xD0 | format.channel);
     default:
         return static_cast<std::uint8_t>(0xB0 | format.channel);
@@ -59,16 +53,17 @@ std::uint8_t StatusByte(const SmfTrackFormat& format) {
 }
 
 void CheckFormat(const SmfTrackFormat& format) {
-    if (format.eventKind > kNrpn) {
-        throw CoreError("The event kind " + std::to_string(format.eventKind) +
+    const auto kind = static_cast<unsigned>(format.eventKind);
+    if (kind > static_cast<unsigned>(EventKind::Nrpn)) {
+        throw CoreError("The event kind " + std::to_string(kind) +
                         " cannot be written to a MIDI file.");
     }
     if (format.channel > 15) {
         throw CoreError("The MIDI channel " + std::to_string(format.channel + 1) +
                         " is outside 1..16.");
     }
-    const std::int32_t maximum = format.eventKind == kControlChange ? 127 : 16383;
-    if (format.eventKind >= kControlChange &&
+    const std::int32_t maximum = format.eventKind == EventKind::ControlChange ? 127 : 16383;
+    if (kind >= static_cast<unsigned>(EventKind::ControlChange) &&
         (format.parameter < 0 || format.parameter > maximum)) {
         throw CoreError("The parameter number " + std::to_string(format.parameter) +
                         " is outside 0.." + std::to_string(maximum) + ".");
@@ -113,9 +108,9 @@ std::span<const SmfEvent> SmfEventTable::Ordered() {
 
 std::uint16_t SmfEventValue(const SmfTrackFormat& format, std::int32_t kindValue) {
     switch (format.eventKind) {
-    case kPitchWheel:
+    case EventKind::PitchWheel:
         return static_cast<std::uint16_t>(kindValue + 8192);
-    case kControlChange:
+    case EventKind::ControlChange:
         return static_cast<std::uint16_t>((format.parameter & 0xFF) | (kindValue << 8));
     default:
         return static_cast<std::uint16_t>(kindValue);
@@ -164,21 +159,21 @@ std::vector<std::uint8_t> WriteSmfImage(const SmfTrackFormat& format, SmfEventTa
             first = false;
         }
         switch (format.eventKind) {
-        case kPitchWheel:
+        case EventKind::PitchWheel:
             *p++ = static_cast<std::uint8_t>(event.value & 0x7F);
             *p++ = static_cast<std::uint8_t>((event.value >> 7) & 0x7F);
             break;
-        case kChannelPressure:
+        case EventKind::ChannelPressure:
             *p++ = static_cast<std::uint8_t>(event.value & 0x7F);
             break;
-        case kControlChange:
+        case EventKind::ControlChange:
             *p++ = static_cast<std::uint8_t>(event.value & 0x7F);
             *p++ = static_cast<std::uint8_t>((event.value >> 8) & 0x7F);
             break;
-        case kRpn:
+        case EventKind::Rpn:
             p = PutParameterGroup(p, 101, format.parameter, event.value);
             break;
-        case kNrpn:
+        case EventKind::Nrpn:
             p = PutParameterGroup(p, 99, format.parameter, event.value);
             break;
         }

@@ -1,5 +1,7 @@
 #pragma once
 // Standard MIDI File images (format 0, one track) from a table of timed event values.
+#include "core/document/curve_data.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,8 +33,8 @@ private:
 
 // What the track's header and channel messages are made of.
 struct SmfTrackFormat {
-    std::uint8_t eventKind = 0; // 0 pitch wheel .. 4 NRPN
-    std::uint8_t channel = 0;   // 0..15
+    EventKind eventKind = EventKind::PitchWheel;
+    std::uint8_t channel = 0; // 0..15
     std::uint16_t ticksPerQuarterNote = 120;
     std::uint8_t beatsPerMeasure = 4;
     std::uint8_t beatUnit = 4; // 1, 2, 4, 8, 16 or 32

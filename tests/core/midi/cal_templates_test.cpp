@@ -49,7 +49,7 @@ TEST(CalTemplates, EveryProgramIsOneBalancedForm) {
     const CalTemplates templates = LoadCalTemplates(kCalTemplateTexts);
     for (std::uint8_t kind = 0; kind <= 4; ++kind) {
         for (bool headerA : {false, true}) {
-            const CalProgramFormat format{kind, 15, 16383, headerA};
+            const CalProgramFormat format{static_cast<EventKind>(kind), 15, 16383, headerA};
             CalEventListWriter list(templates, format);
             CalListWriter loop(templates, format);
             for (std::uint32_t tick : {0u, 10u}) {

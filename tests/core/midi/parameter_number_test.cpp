@@ -40,15 +40,16 @@ TEST(ParameterNumber, ReadsTheEditText) {
         {1, "500", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GetParameterNumber(c.kind, std::nullopt, c.text), c.expected)
+        EXPECT_EQ(GetParameterNumber(static_cast<EventKind>(c.kind), std::nullopt, c.text),
+                  c.expected)
             << "kind " << int(c.kind) << " text '" << c.text << "'";
     }
 }
 
 TEST(ParameterNumber, SelectedEntryWinsOverText) {
-    EXPECT_EQ(GetParameterNumber(2, 10, "99999"), ParameterNumberResult(10));
-    EXPECT_EQ(GetParameterNumber(4, 1234, ""), ParameterNumberResult(1234));
-    EXPECT_EQ(GetParameterNumber(0, 10, ""), ParameterNumberResult(0));
+    EXPECT_EQ(GetParameterNumber(EventKind::ControlChange, 10, "99999"), ParameterNumberResult(10));
+    EXPECT_EQ(GetParameterNumber(EventKind::Nrpn, 1234, ""), ParameterNumberResult(1234));
+    EXPECT_EQ(GetParameterNumber(EventKind::PitchWheel, 10, ""), ParameterNumberResult(0));
 }
 
 TEST(ParameterNumber, DecimalPrefix) {

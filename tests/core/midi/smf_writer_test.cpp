@@ -57,7 +57,7 @@ Bytes Write(const SmfTrackFormat& format, std::initializer_list<SmfEvent> events
 
 TEST(SmfWriter, ChannelPressureExampleByteForByte) {
     SmfTrackFormat format;
-    format.eventKind = 1;
+    format.eventKind = EventKind::ChannelPressure;
     const Bytes image = Write(format, {{0, 0}, {30, 5}});
     EXPECT_EQ(image, Concat({Head(17), kFourFour, {0x00, 0xD0, 0x00, 0x1E, 0x05}, kEnd}));
     EXPECT_EQ(image.size(), 39u);
@@ -79,7 +79,7 @@ TEST(SmfWriter, VariableLengthDeltas) {
         {0xFFFFFFFF, {0x8F, 0xFF, 0xFF, 0xFF, 0x7F}},
     };
     SmfTrackFormat format;
-    format.eventKind = 1;
+    format.eventKind = EventKind::ChannelPressure;
     for (const auto& c : cases) {
         const Bytes image = Write(format, {{0, 1}, {c.delta, 2}});
         const Bytes track = Concat({kFourFour, {0x00, 0xD0, 0x01}, c.encoded, {0x02}, kEnd});
@@ -110,7 +110,7 @@ TEST(SmfWriter, MessagesOfEachKindUnderRunningStatus) {
     };
     for (const auto& c : cases) {
         SmfTrackFormat format;
-        format.eventKind = c.kind;
+        format.eventKind = static_cast<EventKind>(c.kind);
         format.channel = c.channel;
         format.parameter = c.parameter;
         const Bytes image = Write(format, {{0, SmfEventValue(format, c.firstValue)},
@@ -132,7 +132,7 @@ TEST(SmfWriter, EqualTicksKeepEmissionOrderAfterGoingBackInTime) {
     EXPECT_EQ(std::vector<SmfEvent>(ordered.begin(), ordered.end()), expected);
 
     SmfTrackFormat format;
-    format.eventKind = 1;
+    format.eventKind = EventKind::ChannelPressure;
     const Bytes image = WriteSmfImage(format, table);
     const Bytes track =
         Concat({kFourFour,
@@ -148,7 +148,7 @@ TEST(SmfWriter, TimeSignatureAndDivision) {
                  {99, 16, 4}, {1, 32, 5}, {5, 0, 0}, {5, 12, 3}};
     for (const auto& c : cases) {
         SmfTrackFormat format;
-        format.eventKind = 1;
+        format.eventKind = EventKind::ChannelPressure;
         format.ticksPerQuarterNote = 960;
         format.beatsPerMeasure = c.beats;
         format.beatUnit = c.unit;
@@ -162,14 +162,14 @@ TEST(SmfWriter, TimeSignatureAndDivision) {
 
 TEST(SmfWriter, RefusesWhatWouldNotBeAValidFile) {
     SmfTrackFormat badKind;
-    badKind.eventKind = 5;
+    badKind.eventKind = static_cast<EventKind>(5);
     SmfTrackFormat badChannel;
     badChannel.channel = 16;
     SmfTrackFormat badController;
-    badController.eventKind = 2;
+    badController.eventKind = EventKind::ControlChange;
     badController.parameter = 128;
     SmfTrackFormat badNrpn;
-    badNrpn.eventKind = 4;
+    badNrpn.eventKind = EventKind::Nrpn;
     badNrpn.parameter = -1;
     for (const SmfTrackFormat& format : {badKind, badChannel, badController, badNrpn}) {
         SmfEventTable table;
