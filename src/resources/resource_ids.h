@@ -1,0 +1,61 @@
+#pragma once
+// Every numeric id of the resource module and of the commands the program routes. The numbers
+// are fixed: stored accelerator tables, menus and other programs rely on them. This header is
+// read by the resource compiler as well as by C++, so it holds only #define lines.
+
+// Main frame resources (menu, accelerators, icon, title) and the curve document template
+// resources (document strings, menu, icon).
+#define IDR_MAINFRAME 128
+#define IDR_CURVETYPE 129
+#define IDC_HAND_FALLBACK 130
+
+// Strings of the application shell.
+#define IDS_REGISTRY_KEY 127
+#define IDS_DOCUMENT_FILTER 131
+#define IDS_WINDOW_CLASS 138
+#define IDS_CAPTION_ERROR 139
+#define IDS_CAPTION_QUESTION 140
+#define IDS_CAPTION_WARNING 141
+#define IDS_CAPTION_INFORMATION 142
+#define IDS_HANDOFF_BLOCK 143
+#define IDS_CONFIRM_CLEANUP 144
+#define IDS_CLEANUP_DONE 145
+#define IDS_SETTINGS_SECTION 150
+#define IDS_CAL_LIST_WINDOW 219
+#define IDS_START_SWITCH 226
+#define IDS_GENERAL_OPTIONS 1039
+#define IDS_LAUNCH_ENTRY_KEY 1040
+
+// Messages of the application framework (document open and save, recent files).
+#define IDS_FW_OPEN_FAILED 61900
+#define IDS_FW_SAVE_FAILED 61901
+#define IDS_FW_SAVE_CHANGES 61902
+#define IDS_FW_UNNAMED 61903
+#define IDS_FW_DOCUMENT_TOO_LARGE 61904
+#define IDS_FW_NO_RECENT_FILES 61905
+
+// Framework commands.
+#define ID_FILE_NEW 57600
+#define ID_FILE_OPEN 57601
+#define ID_FILE_CLOSE 57602
+#define ID_FILE_SAVE 57603
+#define ID_FILE_SAVE_AS 57604
+#define ID_FILE_MRU_FILE1 57616
+#define ID_FILE_MRU_FILE2 57617
+#define ID_FILE_MRU_FILE3 57618
+#define ID_FILE_MRU_FILE4 57619
+#define ID_FILE_MRU_LAST 57631
+#define ID_WINDOW_ARRANGE 57649
+#define ID_WINDOW_CASCADE 57650
+#define ID_WINDOW_TILE_HORZ 57651
+#define ID_WINDOW_TILE_VERT 57652
+#define ID_APP_ABOUT 57664
+#define ID_APP_EXIT 57665
+
+// Program commands.
+#define ID_APP_CLEANUP 32779
+#define ID_HELP_TIPS 32894
+
+// Child window ids of the MDI frame: the first MDI child gets this id, the client window its own.
+#define ID_MDI_FIRST_CHILD 0xFF00
+#define ID_PANE_FIRST 0xE900

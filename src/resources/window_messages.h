@@ -1,0 +1,6 @@
+#pragma once
+// Private window messages exchanged between the program's windows, its threads and other
+// instances. Their numbers are fixed.
+#include <windows.h>
+
+constexpr UINT WM_CURVIO_HANDOFF = WM_USER + 1001; // 2025: a second instance passes a path
