@@ -64,20 +64,23 @@ void CWnd::SetWindowText(const std::string& text) {
     ::SetWindowTextA(m_hWnd, text.c_str());
 }
 
+namespace {
+struct DescendantMessage {
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+BOOL CALLBACK SendToChild(HWND child, LPARAM data) {
+    auto* message = reinterpret_cast<DescendantMessage*>(data);
+    ::SendMessageA(child, message->msg, message->wParam, message->lParam);
+    return TRUE;
+}
+} // namespace
+
 void CWnd::SendMessageToDescendants(UINT msg, WPARAM wParam, LPARAM lParam) const {
-    struct Args {
-        UINT msg;
-        WPARAM wParam;
-        LPARAM lParam;
-    } args{msg, wParam, lParam};
-    EnumChildWindows(
-        m_hWnd,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto* a = reinterpret_cast<Args*>(data);
-            ::SendMessageA(child, a->msg, a->wParam, a->lParam);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&args));
+    DescendantMessage message{msg, wParam, lParam};
+    EnumChildWindows(m_hWnd, SendToChild, reinterpret_cast<LPARAM>(&message));
 }
 
 bool CWnd::PreTranslateMessage(MSG*) {
