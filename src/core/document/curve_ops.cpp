@@ -143,10 +143,10 @@ bool IsCurveComplete(const CCurvioDocData& data) {
     return EndsInBezierSegment(data) || EndsInLine(data);
 }
 
-int ValueForDisplay(EventKind kind, int value) {
+std::int64_t ValueForDisplay(EventKind kind, std::int32_t value) {
     switch (kind) {
     case EventKind::PitchWheel:
-        return value - 8192;
+        return std::int64_t{value} - 8192;
     case EventKind::ChannelPressure:
     case EventKind::ControlChange:
         return value / kValuePerRow;

@@ -45,8 +45,9 @@ void RebuildGeometry(CCurvioDocData& data, int bandTop);
 // line point.
 bool IsCurveComplete(const CCurvioDocData& data);
 
-// A stored value as the user sees it for the event kind (pitch offset, 7-bit or 14-bit).
-int ValueForDisplay(EventKind kind, int value);
+// A stored value as the user sees it for the event kind (pitch offset, 7-bit or 14-bit);
+// wide enough for any value a file can hold.
+std::int64_t ValueForDisplay(EventKind kind, std::int32_t value);
 
 // "measure:beat:tick" of a tick under the document's time signature and time base.
 std::string FormatPosition(const CCurvioDocData& data, std::uint32_t tick);

@@ -4,7 +4,6 @@
 #include "core/archive/archive_writer.h"
 #include "core/document/curve_ops.h"
 
-
 namespace curvio {
 
 namespace {

@@ -185,12 +185,21 @@ TEST(CurveEditing, RebuildGeometryFollowsZoomAndBandTop) {
 TEST(CurveDisplay, ValueShownPerEventKind) {
     struct Case {
         int kind;
-        int value;
-        int shown;
+        std::int32_t value;
+        std::int64_t shown;
     };
     const Case cases[] = {
-        {0, 0, -8192}, {0, 16384, 8192},  {1, 16384, 128}, {1, 127, 0},  {2, 8320, 65},
-        {2, -200, -1}, {3, 16383, 16383}, {4, 77, 77},     {5, 9000, 0}, {255, 1, 0},
+        {0, 0, -8192},
+        {0, 16384, 8192},
+        {1, 16384, 128},
+        {1, 127, 0},
+        {2, 8320, 65},
+        {2, -200, -1},
+        {3, 16383, 16383},
+        {4, 77, 77},
+        {5, 9000, 0},
+        {255, 1, 0},
+        {0, INT32_MIN, std::int64_t{INT32_MIN} - 8192},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ValueForDisplay(static_cast<EventKind>(c.kind), c.value), c.shown)
