@@ -26,6 +26,9 @@
 #define IDS_GENERAL_OPTIONS 1039
 #define IDS_LAUNCH_ENTRY_KEY 1040
 
+// Strings of the curve document.
+#define IDS_DOCUMENT_DAMAGED 1003
+
 // Messages of the application framework (document open and save, recent files).
 #define IDS_FW_OPEN_FAILED 61900
 #define IDS_FW_SAVE_FAILED 61901
