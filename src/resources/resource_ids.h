@@ -62,3 +62,22 @@
 // Child window ids of the MDI frame: the first MDI child gets this id, the client window its own.
 #define ID_MDI_FIRST_CHILD 0xFF00
 #define ID_PANE_FIRST 0xE900
+
+// Delivery to the host: DDE failures, the host's name, the busy item and warning, the SMF
+// hand-over templates, and the target track dialog.
+#define IDS_HOST_SELECT_TRACK 153
+#define IDS_DDE_FAILED 154
+#define IDS_DDE_NOT_INITIALIZED 155
+#define IDS_DDE_INVALID_PARAMETER 156
+#define IDS_HOST_NOT_RUNNING 157
+#define IDS_HOST_NAME 158
+#define IDD_TARGET_TRACK 198
+#define IDS_CLIPBOARD_FORMAT_FAILED 222
+#define IDS_SMF_FIXED_TARGET 223
+#define IDS_SMF_MERGE_FILE 224
+#define IDS_SMF_CHOSEN_TARGET 245
+#define IDS_HOST_BUSY 1159
+#define IDS_HOST_BUSY_ITEM 1160
+#define IDS_FILE_WRITE_FAILED 1168
+#define IDC_TARGET_TRACK_LIST 1000
+#define ID_CURVE_SEND 32793

@@ -1,0 +1,38 @@
+#pragma once
+// A user prompt for tests: texts come from a small table (or "#<id>" when the table has none)
+// and message boxes are recorded instead of shown.
+#include "framework/user_prompt.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace curvio::test {
+
+struct ShownMessage {
+    std::string text;
+    UINT type;
+    DWORD helpId;
+};
+
+class CRecordingPrompt : public IUserPrompt {
+public:
+    std::map<UINT, std::string> texts;
+    std::vector<ShownMessage> shown;
+    int answer = IDOK;
+
+    std::string Text(UINT id) const override {
+        const auto it = texts.find(id);
+        if (it != texts.end())
+            return it->second;
+        std::string placeholder = "#";
+        placeholder += std::to_string(id);
+        return placeholder;
+    }
+    int Show(const std::string& text, UINT type, DWORD helpId) override {
+        shown.push_back({text, type, helpId});
+        return answer;
+    }
+};
+
+} // namespace curvio::test
