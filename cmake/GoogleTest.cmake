@@ -13,25 +13,33 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
-# curvio_add_gtest(<target> SOURCES ... LIBS ... [LOCK <name>] [TIMEOUT <s>])
+# curvio_add_gtest(<target> SOURCES ... LIBS ... [LOCK <name>...] [TIMEOUT <s>])
 # Builds a GoogleTest executable and registers its cases with ctest. On Windows targets the
 # cases run through the toolchain's Wine loader inside the session that scripts/wine-session.sh
-# provides. LOCK serialises cases that use session-wide names (mutexes, DDE services, clipboard).
+# provides. LOCK serialises cases that use session-wide names (mutexes, DDE services, clipboard);
+# a case that uses several of them names every one.
 function(curvio_add_gtest target)
-  cmake_parse_arguments(ARG "" "LOCK;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LOCK" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
   set(props TIMEOUT ${ARG_TIMEOUT})
-  if(ARG_LOCK)
-    list(APPEND props RESOURCE_LOCK ${ARG_LOCK})
-  endif()
   if(WIN32)
     # A Wine process killed by a session tear-down can exit with 0: demand gtest's own verdict.
     list(APPEND props PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
   endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ${props})
+  if(ARG_LOCK)
+    # Discovery hands properties on as a flat list, which cannot carry a list of locks; a script
+    # that ctest reads after the discovered cases sets them.
+    set(lock_script ${CMAKE_CURRENT_BINARY_DIR}/${target}_locks.cmake)
+    file(WRITE ${lock_script}
+         "foreach(name IN LISTS ${target}_TESTS)\n"
+         "  set_tests_properties(\"\${name}\" PROPERTIES RESOURCE_LOCK \"${ARG_LOCK}\")\n"
+         "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${lock_script})
+  endif()
 endfunction()

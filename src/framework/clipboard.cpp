@@ -1,7 +1,5 @@
 #include "clipboard.h"
 
-namespace curvio {
-
 CClipboard::CClipboard(HWND owner) : m_open(OpenClipboard(owner) != FALSE) {}
 
 CClipboard::~CClipboard() {
@@ -34,5 +32,3 @@ std::optional<std::vector<std::uint8_t>> CClipboard::GetData(UINT format) const 
     const auto* bytes = static_cast<const std::uint8_t*>(lock.Data());
     return std::vector<std::uint8_t>(bytes, bytes + lock.Size());
 }
-
-} // namespace curvio

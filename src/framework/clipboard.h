@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-namespace curvio {
-
 class CClipboard {
 public:
     // Opens the clipboard for `owner` (nullptr: no owner window).
@@ -27,5 +25,3 @@ public:
 private:
     bool m_open;
 };
-
-} // namespace curvio

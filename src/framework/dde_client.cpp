@@ -1,7 +1,5 @@
 #include "dde_client.h"
 
-namespace curvio {
-
 namespace {
 
 HDDEDATA CALLBACK AnswerNothing(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
@@ -95,5 +93,3 @@ std::wstring WidenAnsi(std::string_view ansi) {
         MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, wide.data(), count);
     return wide;
 }
-
-} // namespace curvio

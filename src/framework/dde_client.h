@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-namespace curvio {
-
 // One DDEML client instance, ANSI or Unicode. Its callback answers every transaction with
 // nothing: the client only sends, and the notifications it might get (a late, possibly repeated
 // completion of an asynchronous execute) need no answer.
@@ -89,5 +87,3 @@ private:
 
 // Converts ANSI text (the system code page) to UTF-16.
 std::wstring WidenAnsi(std::string_view ansi);
-
-} // namespace curvio

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-namespace curvio {
-
 CGlobalBlock::~CGlobalBlock() {
     if (m_block)
         GlobalFree(m_block);
@@ -47,5 +45,3 @@ CGlobalLock::~CGlobalLock() {
     if (m_data)
         GlobalUnlock(m_block);
 }
-
-} // namespace curvio

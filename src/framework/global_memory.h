@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <span>
 
-namespace curvio {
-
 class CGlobalBlock {
 public:
     CGlobalBlock() = default;
@@ -45,5 +43,3 @@ private:
     void* m_data;
     std::size_t m_size;
 };
-
-} // namespace curvio

@@ -1,7 +1,5 @@
 #include "system_error.h"
 
-namespace curvio {
-
 std::optional<std::string> SystemMessageText(DWORD code) {
     char* buffer = nullptr;
     const DWORD length = FormatMessageA(
@@ -30,5 +28,3 @@ void ShowSystemError(IUserPrompt& prompt, std::string_view prefix, DWORD code, D
     text += system ? *system : prompt.Text(kIdsGenericFailure);
     prompt.Show(text, MB_ICONERROR, helpId);
 }
-
-} // namespace curvio

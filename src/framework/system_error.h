@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-namespace curvio {
-
 // The string the resource module holds for "a DDE or system operation failed" without a more
 // precise text; shown when the system has no text for a code.
 inline constexpr UINT kIdsGenericFailure = 154;
@@ -21,5 +19,3 @@ std::optional<std::string> SystemMessageText(DWORD code);
 // line break when a prefix is
 // given, with MB_ICONERROR and the help context `helpId`. Code 0 shows nothing.
 void ShowSystemError(IUserPrompt& prompt, std::string_view prefix, DWORD code, DWORD helpId);
-
-} // namespace curvio

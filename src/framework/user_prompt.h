@@ -4,8 +4,6 @@
 #include <windows.h>
 #include <string>
 
-namespace curvio {
-
 class IUserPrompt {
 public:
     virtual ~IUserPrompt() = default;
@@ -15,5 +13,3 @@ public:
     // returns the button the user pressed.
     virtual int Show(const std::string& text, UINT type, DWORD helpId) = 0;
 };
-
-} // namespace curvio

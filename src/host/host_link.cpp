@@ -6,8 +6,6 @@
 
 #include <vector>
 
-namespace curvio {
-
 namespace {
 
 using Charset = CDdeInstance::Charset;
@@ -114,7 +112,7 @@ void CHostLink::ShowFailure(UINT error) const {
         break;
     case DMLERR_NO_CONV_ESTABLISHED: {
         const std::string host = m_prompt.Text(IDS_HOST_NAME);
-        m_prompt.Show(FormatTemplate(m_prompt.Text(IDS_HOST_NOT_RUNNING), {host}),
+        m_prompt.Show(curvio::FormatTemplate(m_prompt.Text(IDS_HOST_NOT_RUNNING), {host}),
                       MB_ICONERROR | MB_HELP, kHelpHostNotRunning);
         break;
     }
@@ -123,5 +121,3 @@ void CHostLink::ShowFailure(UINT error) const {
         break;
     }
 }
-
-} // namespace curvio

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-namespace curvio {
-
 inline constexpr char kHostService[] = "wincake";
 inline constexpr char kHostTopic[] = "System";
 inline constexpr DWORD kHostRequestTimeoutMs = 10000;
@@ -40,5 +38,3 @@ private:
 
     IUserPrompt& m_prompt;
 };
-
-} // namespace curvio

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace curvio {
 namespace {
 
 using test::CRecordingPrompt;
@@ -94,4 +93,3 @@ TEST(HostLinkFallback, UnicodeConversationCarriesTheSameRequestAndProgram) {
 }
 
 } // namespace
-} // namespace curvio

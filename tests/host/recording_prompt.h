@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace curvio::test {
+namespace test {
 
 struct ShownMessage {
     std::string text;
@@ -35,4 +35,4 @@ public:
     }
 };
 
-} // namespace curvio::test
+} // namespace test

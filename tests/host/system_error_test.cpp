@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace curvio {
 namespace {
 
 TEST(ShowSystemError, ComposesPrefixAndSystemText) {
@@ -48,4 +47,3 @@ TEST(ShowSystemError, ComposesPrefixAndSystemText) {
 }
 
 } // namespace
-} // namespace curvio

@@ -1,6 +1,6 @@
 #include "test_dde_server.h"
 
-namespace curvio::test {
+namespace test {
 
 namespace {
 // DDEML callbacks carry no context; a test runs one server at a time.
@@ -131,4 +131,4 @@ std::vector<std::string> TestDdeServer::RequestedItems() {
     return m_items;
 }
 
-} // namespace curvio::test
+} // namespace test

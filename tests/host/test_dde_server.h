@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace curvio::test {
+namespace test {
 
 class TestDdeServer {
 public:
@@ -57,4 +57,4 @@ private:
     std::vector<std::string> m_items;
 };
 
-} // namespace curvio::test
+} // namespace test
