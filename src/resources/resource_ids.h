@@ -81,6 +81,8 @@
 #define IDS_FILE_WRITE_FAILED 1168
 #define IDC_TARGET_TRACK_LIST 1000
 #define ID_CURVE_SEND 32793
+
+// Event kind names and the parameter range message of the parameter box.
 #define IDS_KIND_RPN 168
 #define IDS_KIND_NRPN 169
 #define IDS_PARAMETER_RANGE 227
