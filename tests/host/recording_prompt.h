@@ -1,6 +1,6 @@
 #pragma once
-// A user prompt for tests: texts come from a small table (or "#<id>" when the table has none)
-// and message boxes are recorded instead of shown.
+// A user prompt for tests: texts come from a small table, else from a loaded resource module,
+// else "#<id>"; message boxes are recorded instead of shown.
 #include "framework/user_prompt.h"
 
 #include <map>
@@ -18,6 +18,7 @@ struct ShownMessage {
 class CRecordingPrompt : public IUserPrompt {
 public:
     std::map<UINT, std::string> texts;
+    HMODULE module = nullptr;
     std::vector<ShownMessage> shown;
     int answer = IDOK;
 
@@ -25,6 +26,9 @@ public:
         const auto it = texts.find(id);
         if (it != texts.end())
             return it->second;
+        char buffer[4096];
+        if (const int n = module ? LoadStringA(module, id, buffer, sizeof buffer) : 0; n > 0)
+            return std::string(buffer, n);
         std::string placeholder = "#";
         placeholder += std::to_string(id);
         return placeholder;
