@@ -25,7 +25,7 @@ public:
                     const std::vector<int32_t>& args) override {
         std::string call = "dll " + library + " " + function;
         for (int32_t a : args)
-            call += " " + std::to_string(a);
+            call.append(" ").append(std::to_string(a));
         calls.push_back(call);
         if (function == "GetCalListWnd")
             return 4242;

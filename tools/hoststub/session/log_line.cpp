@@ -23,15 +23,17 @@ const char* KindName(cal::EventKind kind) {
 }
 
 std::string EventLine(int track, const cal::Event& event) {
-    std::string line = "event " + std::to_string(track) + " " + std::to_string(event.tick) + " " +
-                       std::to_string(event.channel) + " " + KindName(event.kind) + " " +
-                       std::to_string(event.data1);
+    std::string line = "event";
+    for (const long long field : {static_cast<long long>(track), static_cast<long long>(event.tick),
+                                  static_cast<long long>(event.channel)})
+        line.append(" ").append(std::to_string(field));
+    line.append(" ").append(KindName(event.kind)).append(" ").append(std::to_string(event.data1));
     switch (event.kind) {
     case cal::EventKind::NoteOff:
     case cal::EventKind::NoteOn:
     case cal::EventKind::KeyAft:
     case cal::EventKind::Control:
-        line += " " + std::to_string(event.data2);
+        line.append(" ").append(std::to_string(event.data2));
         break;
     default:
         break;
