@@ -4,6 +4,7 @@
 #include "core/midi/smf_image.h"
 #include "core/midi/template_format.h"
 #include "framework/clipboard.h"
+#include "host/cal_list_box.h"
 #include "framework/system_error.h"
 #include "resources/resource_ids.h"
 
@@ -113,14 +114,6 @@ std::string SmfProgram(const SendContext& context, const SendSettings& settings,
     return program;
 }
 
-// Queues the numbers a list-form program reads, in the order it reads them. The list box holds
-// no strings: each item's value is the number itself.
-void FillCalList(HWND list, const std::vector<std::int32_t>& numbers) {
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const std::int32_t number : numbers)
-        SendMessageA(list, LB_ADDSTRING, 0, static_cast<LPARAM>(number));
-}
-
 std::string CalProgramText(const SendContext& context, const SendSettings& settings,
                            const curvio::CCurvioDocData& doc, std::int32_t parameter) {
     const std::optional<curvio::CalProgram> program = curvio::SelectCalForm(
@@ -129,7 +122,7 @@ std::string CalProgramText(const SendContext& context, const SendSettings& setti
     if (!program)
         return {};
     if (program->listForm)
-        FillCalList(context.calList, program->listNumbers);
+        QueueCalNumbers(context.calList, program->listNumbers);
     return program->text;
 }
 
