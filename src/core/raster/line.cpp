@@ -25,10 +25,17 @@ bool StepRange(std::int64_t start, int direction, std::int64_t major, std::int64
 }
 
 // The minor-axis offset of step i, floor((2 i minor + major) / (2 major)), and the remainder of
-// that division. Coordinates span up to 2^32, so the product needs more than 64 bits; it is
-// formed in two 64-bit halves and divided bit by bit (once per line).
+// that division. Coordinates span up to 2^32, so the product can need more than 64 bits; then
+// it is formed in two 64-bit halves and divided bit by bit (once per line).
 void OffsetAt(std::uint64_t i, std::uint64_t minor, std::uint64_t major, std::int64_t& quotient,
               std::int64_t& remainder) {
+    const std::uint64_t divisor = 2 * major;
+    if (i < (std::uint64_t{1} << 31) && minor < (std::uint64_t{1} << 31)) {
+        const std::uint64_t numerator = 2 * i * minor + major; // below 2^63
+        quotient = static_cast<std::int64_t>(numerator / divisor);
+        remainder = static_cast<std::int64_t>(numerator % divisor);
+        return;
+    }
     const std::uint64_t a = i;
     const std::uint64_t b = 2 * minor;
     const std::uint64_t al = a & 0xFFFFFFFFu, ah = a >> 32, bl = b & 0xFFFFFFFFu, bh = b >> 32;
@@ -40,7 +47,6 @@ void OffsetAt(std::uint64_t i, std::uint64_t minor, std::uint64_t major, std::in
     if (lo < major) {
         ++hi;
     }
-    const std::uint64_t divisor = 2 * major;
     std::uint64_t q = 0;
     std::uint64_t r = 0;
     for (int bit = 127; bit >= 0; --bit) {

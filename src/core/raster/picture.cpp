@@ -82,15 +82,19 @@ void Picture::Fill(const PixelRect& rect, int slot) {
     }
 }
 
-void Picture::Frame(const PixelRect& rect, int slot) {
+void Picture::Fill(const PixelRect& rect, int slot, const PixelRect& clip) {
+    Fill(rect.Normalized().Intersect(clip.Normalized()), slot);
+}
+
+void Picture::Frame(const PixelRect& rect, int slot, const PixelRect& clip) {
     const PixelRect r = rect.Normalized();
     if (r.IsEmpty()) {
         return;
     }
-    Fill({r.left, r.top, r.right, r.top + 1}, slot);
-    Fill({r.left, r.bottom - 1, r.right, r.bottom}, slot);
-    Fill({r.left, r.top, r.left + 1, r.bottom}, slot);
-    Fill({r.right - 1, r.top, r.right, r.bottom}, slot);
+    Fill({r.left, r.top, r.right, r.top + 1}, slot, clip);
+    Fill({r.left, r.bottom - 1, r.right, r.bottom}, slot, clip);
+    Fill({r.left, r.top, r.left + 1, r.bottom}, slot, clip);
+    Fill({r.right - 1, r.top, r.right, r.bottom}, slot, clip);
 }
 
 PictureBuffer::PictureBuffer(int width, int height) : m_bytes(), m_picture(nullptr, width, height) {

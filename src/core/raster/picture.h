@@ -52,8 +52,11 @@ public:
     void SetPixel(int x, int y, int slot);
     // Fills the normalised rectangle, clipped to the picture, nibble-exact at odd edges.
     void Fill(const PixelRect& rect, int slot);
-    // The one-pixel border of the normalised rectangle (its outermost rows and columns).
-    void Frame(const PixelRect& rect, int slot);
+    // The same, leaving everything outside `clip` as it is.
+    void Fill(const PixelRect& rect, int slot, const PixelRect& clip);
+    // The one-pixel border of the normalised rectangle (its outermost rows and columns),
+    // clipped to `clip` and the picture.
+    void Frame(const PixelRect& rect, int slot, const PixelRect& clip);
 
 private:
     std::uint8_t* Row(int y) const {

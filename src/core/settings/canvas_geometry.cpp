@@ -1,6 +1,7 @@
 #include "core/settings/canvas_geometry.h"
 
 #include "core/document/curve_data.h"
+#include "core/raster/picture.h"
 #include "core/settings/byte_io.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ CanvasGeometry ComputeCanvasGeometry(std::int32_t screenWidth, std::int32_t scre
     g.width = (screenWidth / 2) * (widthFactor + 1);
     g.height = (screenHeight / 2) * (heightFactor + 1);
     g.bandTop = BandTopForCanvasHeight(g.height);
-    g.rowStride = ((g.width * kBitsPerPixel + 31) & ~31) / 8;
+    g.rowStride = static_cast<std::int32_t>(RowStride4(g.width));
     g.imageSize = static_cast<std::uint32_t>(g.rowStride) * static_cast<std::uint32_t>(g.height);
     return g;
 }

@@ -104,7 +104,7 @@ TEST(Picture, FillIsNibbleExactNormalisedAndClipped) {
 TEST(Picture, FrameSetsOnlyTheOutermostRowsAndColumns) {
     PictureBuffer buffer(10, 10);
     Picture& p = buffer.Get();
-    p.Frame({8, 7, 2, 1}, 7); // 6 x 6, corners reversed
+    p.Frame({8, 7, 2, 1}, 7, p.Bounds()); // 6 x 6, corners reversed
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
             const bool inside = x >= 2 && x < 8 && y >= 1 && y < 7;

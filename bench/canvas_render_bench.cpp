@@ -1,0 +1,114 @@
+// Canvas rendering on the largest canvas (factors 9 and 9 on a 1920 x 1080 screen): a full
+// rendering, the visible-region rendering of each editing step, and a plain memset of the same
+// bytes as the bandwidth bound.
+#include "core/document/curve_ops.h"
+#include "core/raster/canvas_render.h"
+#include "core/raster/picture.h"
+#include "core/settings/canvas_geometry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace curvio {
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+CanvasGeometry LargestCanvas() {
+    return ComputeCanvasGeometry(kScreenWidth, kScreenHeight, 9, 9);
+}
+
+// A curve of `points` points, alternately Bezier segments and straight lines, spread evenly
+// over columns left..left+width and swinging over the whole value band.
+CCurvioDocData Curve(int points, int left, int width, int bandTop) {
+    CCurvioDocData doc;
+    const auto at = [&](int i) {
+        const int x = left + static_cast<int>(static_cast<long long>(width) * i / (points - 1));
+        const int row = static_cast<int>(64 + 60 * std::sin(i * 0.37));
+        return ScreenPoint{x, bandTop + row};
+    };
+    AppendPoint(doc, at(0), PF_FIRST, MK_START, bandTop);
+    int i = 1;
+    while (i < points) {
+        if (points - i >= 3 && i % 4 == 1) {
+            AddBezierSegment(doc, at(i), at(i + 1), at(i + 2), bandTop);
+            i += 3;
+        } else {
+            AddLinePoint(doc, at(i), bandTop);
+            i += 1;
+        }
+    }
+    return doc;
+}
+
+PixelRect VisibleWindow(const CanvasGeometry& g) {
+    const int left = (g.width - kScreenWidth) / 2;
+    const int top = (g.height - kScreenHeight) / 2;
+    return {left, top, left + kScreenWidth, top + kScreenHeight};
+}
+
+std::size_t RegionBytes(const PixelRect& r) {
+    return RowStride4(r.right - r.left) * static_cast<std::size_t>(r.bottom - r.top);
+}
+
+void BM_RenderFull(benchmark::State& state) {
+    const CanvasGeometry g = LargestCanvas();
+    PictureBuffer canvas(g.width, g.height);
+    const CCurvioDocData doc = Curve(1000, 0, g.width - 1, g.bandTop);
+    for (auto _ : state) {
+        RenderCanvas(canvas.Get(), doc, g.bandTop, canvas.Get().Bounds());
+        benchmark::DoNotOptimize(canvas.Get().Bits());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(canvas.Get().SizeBytes()));
+}
+BENCHMARK(BM_RenderFull)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the 1,000 points spread over the whole canvas; 1: all of them inside the window.
+void BM_RenderVisible(benchmark::State& state) {
+    const CanvasGeometry g = LargestCanvas();
+    PictureBuffer canvas(g.width, g.height);
+    const PixelRect window = VisibleWindow(g);
+    const CCurvioDocData doc = state.range(0) == 0
+                                   ? Curve(1000, 0, g.width - 1, g.bandTop)
+                                   : Curve(1000, window.left, kScreenWidth - 1, g.bandTop);
+    for (auto _ : state) {
+        RenderCanvas(canvas.Get(), doc, g.bandTop, window);
+        benchmark::DoNotOptimize(canvas.Get().Bits());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(RegionBytes(window)));
+}
+BENCHMARK(BM_RenderVisible)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The bandwidth bound: setting every byte of the picture (arg 0) or of the window's share of
+// it (arg 1) with memset.
+void BM_MemsetBound(benchmark::State& state) {
+    const CanvasGeometry g = LargestCanvas();
+    PictureBuffer canvas(g.width, g.height);
+    const PixelRect window = VisibleWindow(g);
+    const std::size_t rowBytes = RowStride4(kScreenWidth);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            std::memset(canvas.Get().Bits(), 0, canvas.Get().SizeBytes());
+        } else {
+            for (int y = window.top; y < window.bottom; ++y) {
+                std::memset(canvas.Get().Bits() +
+                                static_cast<std::size_t>(y) * canvas.Get().Stride() +
+                                static_cast<std::size_t>(window.left / 2),
+                            0, rowBytes);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    const std::size_t bytes = state.range(0) == 0 ? canvas.Get().SizeBytes() : RegionBytes(window);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_MemsetBound)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace curvio
