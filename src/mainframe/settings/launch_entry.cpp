@@ -1,4 +1,4 @@
-#include "mainframe/launch_entry.h"
+#include "mainframe/settings/launch_entry.h"
 
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"

@@ -1,4 +1,4 @@
-#include "mainframe/settings_store.h"
+#include "mainframe/settings/settings_store.h"
 
 #include "framework/resource_module.h"
 #include "resources/resource_ids.h"
