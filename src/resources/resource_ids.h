@@ -29,6 +29,23 @@
 // Strings of the curve document.
 #define IDS_DOCUMENT_DAMAGED 1003
 
+// CAL program templates (curve events, list-box loops) and the parameter range message.
+#define IDS_CAL_PITCH_WHEEL 160
+#define IDS_CAL_CHANNEL_PRESSURE 161
+#define IDS_CAL_CONTROL_CHANGE 162
+#define IDS_NAME_RPN 168
+#define IDS_NAME_NRPN 169
+#define IDS_CAL_LOOP 218
+#define IDS_CAL_LOOP_PARAMETER 220
+#define IDS_CAL_LOOP_PARAMETER_END 221
+#define IDS_PARAMETER_RANGE 227
+#define IDS_NAME_CONTROLLER 401
+#define IDS_CAL_HEADER_A 408
+#define IDS_CAL_HEADER 412
+#define IDS_CAL_LOOP_PITCH_WHEEL 1155
+#define IDS_CAL_LOOP_CHANNEL_PRESSURE 1156
+#define IDS_CAL_LOOP_CONTROL_CHANGE 1157
+
 // Messages of the application framework (document open and save, recent files).
 #define IDS_FW_OPEN_FAILED 61900
 #define IDS_FW_SAVE_FAILED 61901

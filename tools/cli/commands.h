@@ -10,5 +10,8 @@ namespace curvio::cli {
 using Args = std::span<const std::string>;
 
 int RunInfo(Args args, std::ostream& out, std::ostream& err);
+int RunEvents(Args args, std::ostream& out, std::ostream& err);
+int RunSmf(Args args, std::ostream& out, std::ostream& err);
+int RunCal(Args args, std::ostream& out, std::ostream& err);
 
 } // namespace curvio::cli

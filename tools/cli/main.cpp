@@ -22,6 +22,12 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"info", "info FILE.cvd      every stored field of a document", curvio::cli::RunInfo},
+    {"events", "events FILE.cvd [--param N]\n      the sampled events: tick and kind value",
+     curvio::cli::RunEvents},
+    {"smf", "smf FILE.cvd -o OUT.mid [--param N]\n      the Standard MIDI File image",
+     curvio::cli::RunSmf},
+    {"cal", "cal FILE.cvd [--param N] [--header-a] [--list]\n      the CAL program text",
+     curvio::cli::RunCal},
 };
 
 int Usage() {

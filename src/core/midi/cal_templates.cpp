@@ -2,6 +2,7 @@
 
 #include "core/core_error.h"
 #include "core/midi/template_format.h"
+#include "resources/resource_ids.h"
 
 namespace curvio {
 
@@ -23,27 +24,27 @@ void CheckTemplate(unsigned id, const std::string& text,
 
 CalTemplates LoadCalTemplates(const std::function<std::string(unsigned id)>& loadString) {
     CalTemplates t;
-    t.headerA = loadString(408);
-    t.header = loadString(412);
-    t.pitchWheelEvent = loadString(160);
-    t.channelPressureEvent = loadString(161);
-    t.controlChangeEvent = loadString(162);
-    t.pitchWheelLoop = loadString(1155);
-    t.channelPressureLoop = loadString(1156);
-    t.controlChangeLoop = loadString(1157);
-    t.loopWrapper = loadString(218);
-    t.parameterLoop = loadString(220);
-    t.parameterLoopEnd = loadString(221);
+    t.headerA = loadString(IDS_CAL_HEADER_A);
+    t.header = loadString(IDS_CAL_HEADER);
+    t.pitchWheelEvent = loadString(IDS_CAL_PITCH_WHEEL);
+    t.channelPressureEvent = loadString(IDS_CAL_CHANNEL_PRESSURE);
+    t.controlChangeEvent = loadString(IDS_CAL_CONTROL_CHANGE);
+    t.pitchWheelLoop = loadString(IDS_CAL_LOOP_PITCH_WHEEL);
+    t.channelPressureLoop = loadString(IDS_CAL_LOOP_CHANNEL_PRESSURE);
+    t.controlChangeLoop = loadString(IDS_CAL_LOOP_CONTROL_CHANGE);
+    t.loopWrapper = loadString(IDS_CAL_LOOP);
+    t.parameterLoop = loadString(IDS_CAL_LOOP_PARAMETER);
+    t.parameterLoopEnd = loadString(IDS_CAL_LOOP_PARAMETER_END);
 
     const std::int32_t n = 0;
-    CheckTemplate(160, t.pitchWheelEvent, {n, n, n});
-    CheckTemplate(161, t.channelPressureEvent, {n, n, n});
-    CheckTemplate(162, t.controlChangeEvent, {n, n, n, n});
-    CheckTemplate(1155, t.pitchWheelLoop, {n});
-    CheckTemplate(1156, t.channelPressureLoop, {n});
-    CheckTemplate(1157, t.controlChangeLoop, {n, n});
-    CheckTemplate(218, t.loopWrapper, {std::string_view{}});
-    CheckTemplate(220, t.parameterLoop, {n, n, n, n, n, n});
+    CheckTemplate(IDS_CAL_PITCH_WHEEL, t.pitchWheelEvent, {n, n, n});
+    CheckTemplate(IDS_CAL_CHANNEL_PRESSURE, t.channelPressureEvent, {n, n, n});
+    CheckTemplate(IDS_CAL_CONTROL_CHANGE, t.controlChangeEvent, {n, n, n, n});
+    CheckTemplate(IDS_CAL_LOOP_PITCH_WHEEL, t.pitchWheelLoop, {n});
+    CheckTemplate(IDS_CAL_LOOP_CHANNEL_PRESSURE, t.channelPressureLoop, {n});
+    CheckTemplate(IDS_CAL_LOOP_CONTROL_CHANGE, t.controlChangeLoop, {n, n});
+    CheckTemplate(IDS_CAL_LOOP, t.loopWrapper, {std::string_view{}});
+    CheckTemplate(IDS_CAL_LOOP_PARAMETER, t.parameterLoop, {n, n, n, n, n, n});
     return t;
 }
 

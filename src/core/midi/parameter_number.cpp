@@ -1,14 +1,12 @@
 #include "core/midi/parameter_number.h"
 
+#include "resources/resource_ids.h"
+
 #include <limits>
 
 namespace curvio {
 
 namespace {
-
-constexpr unsigned kControllerNameId = 401;
-constexpr unsigned kRpnNameId = 168;
-constexpr unsigned kNrpnNameId = 169;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -58,8 +56,8 @@ ParameterNumberResult GetParameterNumber(EventKind eventKind,
     }
     const bool controlChange = eventKind == EventKind::ControlChange;
     const ParameterRangeError rangeError{
-        controlChange ? kControllerNameId
-                      : (eventKind == EventKind::Rpn ? kRpnNameId : kNrpnNameId),
+        controlChange ? IDS_NAME_CONTROLLER
+                      : (eventKind == EventKind::Rpn ? IDS_NAME_RPN : IDS_NAME_NRPN),
         controlChange ? 127 : 16383};
     std::int32_t number = 0;
     const std::size_t colon = editText.find(':');

@@ -13,8 +13,8 @@ namespace curvio {
 // The parameter box entry did not name a valid number. Holds the arguments of the range message
 // (string 227: name, name, maximum), the name given as the id of its resource string.
 struct ParameterRangeError {
-    unsigned nameStringId; // 401 controller, 168 RPN, 169 NRPN
-    std::int32_t maximum;  // 127 or 16383
+    int nameStringId;     // 401 controller, 168 RPN, 169 NRPN
+    std::int32_t maximum; // 127 or 16383
     bool operator==(const ParameterRangeError&) const = default;
 };
 

@@ -57,6 +57,10 @@ fixtures = {
     "bezier.cvd": document(0, string(b""), 15, 0.05, 0.4, 4, 4, 480,
                            [FIRST, (60, 150, 4, 2), (120, 300, 4, 2), (200, 180, 4, 1),
                             (260, 100, 4, 2), (330, 250, 4, 2), (420, 264, 4, 1)]),
+    # An NRPN curve that leaves the value band: a Bezier segment, then a line to the band top.
+    "nrpn.cvd": document(4, string(b"Cutoff"), 9, 0.25, 0.4, 4, 4, 120,
+                         [FIRST, (40, 100, 4, 2), (80, 380, 4, 2), (120, 200, 4, 1),
+                          (240, 136, 2, 1)]),
     "label255.cvd": document(3, string(b"R" * 255), 0, 0.05, 0.4, 4, 4, 120, [FIRST]),
     # The Unicode form of a label: 0xFF, 0xFFFE, a 1-byte length, UTF-16 characters.
     "unicode.cvd": document(4, unicode_string("Vibrato \u00e9\u20ac"), 1, 0.05, 0.4, 4, 4, 120,

@@ -1,0 +1,87 @@
+#include "curve_options.h"
+
+#include "core/midi/parameter_number.h"
+#include "document_file.h"
+#include "resources/resource_ids.h"
+
+#include <algorithm>
+#include <ostream>
+#include <variant>
+
+namespace curvio::cli {
+
+namespace {
+
+const char* ParameterName(int nameStringId) {
+    switch (nameStringId) {
+    case IDS_NAME_CONTROLLER:
+        return "controller";
+    case IDS_NAME_RPN:
+        return "RPN";
+    default:
+        return "NRPN";
+    }
+}
+
+} // namespace
+
+std::optional<CurveOptions>
+ParseCurveOptions(Args args, std::initializer_list<std::string_view> accepted, std::ostream& err) {
+    CurveOptions options;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool isOption = arg.size() > 1 && arg[0] == '-';
+        if (!isOption) {
+            if (haveFile) {
+                err << "curvio-cli: more than one document given\n";
+                return std::nullopt;
+            }
+            options.file = arg;
+            haveFile = true;
+            continue;
+        }
+        if (std::find(accepted.begin(), accepted.end(), arg) == accepted.end()) {
+            err << "curvio-cli: unknown option \"" << arg << "\"\n";
+            return std::nullopt;
+        }
+        if (arg == "--header-a") {
+            options.headerA = true;
+        } else if (arg == "--list") {
+            options.list = true;
+        } else if (i + 1 == args.size()) {
+            err << "curvio-cli: " << arg << " needs a value\n";
+            return std::nullopt;
+        } else if (arg == "--param") {
+            options.param = args[++i];
+        } else {
+            options.output = args[++i];
+        }
+    }
+    if (!haveFile) {
+        err << "curvio-cli: no document given\n";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::optional<CurveInput> ReadCurveInput(const CurveOptions& options, std::ostream& err) {
+    auto data = ReadDocumentFile(options.file, err);
+    if (!data) {
+        return std::nullopt;
+    }
+    const ParameterNumberResult parameter =
+        GetParameterNumber(data->m_eventKind, std::nullopt, options.param.value_or(""));
+    if (const auto* range = std::get_if<ParameterRangeError>(&parameter)) {
+        err << "curvio-cli: --param " << *options.param << ": the "
+            << ParameterName(range->nameStringId) << " number must lie in 0.." << range->maximum;
+        if (range->nameStringId != IDS_NAME_CONTROLLER) {
+            err << ", or be given as MSB:LSB with each part in 0..127";
+        }
+        err << "\n";
+        return std::nullopt;
+    }
+    return CurveInput{std::move(*data), std::get<std::int32_t>(parameter)};
+}
+
+} // namespace curvio::cli
