@@ -29,17 +29,13 @@
 // Strings of the curve document.
 #define IDS_DOCUMENT_DAMAGED 1003
 
-// CAL program templates (curve events, list-box loops) and the parameter range message.
+// CAL program templates: curve events and the list-box loops.
 #define IDS_CAL_PITCH_WHEEL 160
 #define IDS_CAL_CHANNEL_PRESSURE 161
 #define IDS_CAL_CONTROL_CHANGE 162
-#define IDS_NAME_RPN 168
-#define IDS_NAME_NRPN 169
 #define IDS_CAL_LOOP 218
 #define IDS_CAL_LOOP_PARAMETER 220
 #define IDS_CAL_LOOP_PARAMETER_END 221
-#define IDS_PARAMETER_RANGE 227
-#define IDS_NAME_CONTROLLER 401
 #define IDS_CAL_HEADER_A 408
 #define IDS_CAL_HEADER 412
 #define IDS_CAL_LOOP_PITCH_WHEEL 1155

@@ -14,9 +14,9 @@ namespace {
 
 const char* ParameterName(int nameStringId) {
     switch (nameStringId) {
-    case IDS_NAME_CONTROLLER:
+    case IDS_KIND_CONTROLLER:
         return "controller";
-    case IDS_NAME_RPN:
+    case IDS_KIND_RPN:
         return "RPN";
     default:
         return "NRPN";
@@ -75,7 +75,7 @@ std::optional<CurveInput> ReadCurveInput(const CurveOptions& options, std::ostre
     if (const auto* range = std::get_if<ParameterRangeError>(&parameter)) {
         err << "curvio-cli: --param " << *options.param << ": the "
             << ParameterName(range->nameStringId) << " number must lie in 0.." << range->maximum;
-        if (range->nameStringId != IDS_NAME_CONTROLLER) {
+        if (range->nameStringId != IDS_KIND_CONTROLLER) {
             err << ", or be given as MSB:LSB with each part in 0..127";
         }
         err << "\n";

@@ -56,8 +56,8 @@ ParameterNumberResult GetParameterNumber(EventKind eventKind,
     }
     const bool controlChange = eventKind == EventKind::ControlChange;
     const ParameterRangeError rangeError{
-        controlChange ? IDS_NAME_CONTROLLER
-                      : (eventKind == EventKind::Rpn ? IDS_NAME_RPN : IDS_NAME_NRPN),
+        controlChange ? IDS_KIND_CONTROLLER
+                      : (eventKind == EventKind::Rpn ? IDS_KIND_RPN : IDS_KIND_NRPN),
         controlChange ? 127 : 16383};
     std::int32_t number = 0;
     const std::size_t colon = editText.find(':');
