@@ -5,16 +5,29 @@
 
 namespace curvio {
 
+int BeatUnits(int beatUnit) {
+    return static_cast<int>(4.0 / std::max(beatUnit, 1) * 120.0);
+}
+
 namespace {
 
 // Beats beyond this are not distinguishable in double arithmetic; no real canvas gets there.
 constexpr double kMaxBeatProduct = 9007199254740992.0; // 2^53
 
-} // namespace
+// The beats of a grid as a walk over their indexes.
+struct BeatWalk {
+    explicit BeatWalk(const BeatGrid& grid);
+    // The first beat at or after column fromX, or -1.
+    std::int64_t FirstAtOrAfter(int fromX) const;
+    // The last beat on the column of the given beat.
+    std::int64_t LastOnColumnOf(std::int64_t beat) const;
+    std::int64_t ColumnOf(std::int64_t beat) const;
 
-int BeatUnits(int beatUnit) {
-    return static_cast<int>(4.0 / std::max(beatUnit, 1) * 120.0);
-}
+    double zoom = 0;
+    std::int64_t units = 0; // beat length B
+    double beatWidth = 0;   // pixels per beat, B x zoom
+    std::int64_t maxBeat = -1;
+};
 
 BeatWalk::BeatWalk(const BeatGrid& grid) : zoom(grid.zoom) {
     units = BeatUnits(grid.beatUnit);
@@ -62,6 +75,22 @@ std::int64_t BeatWalk::LastOnColumnOf(std::int64_t beat) const {
         ++m;
     }
     return m;
+}
+
+} // namespace
+
+void ForEachBeat(const BeatGrid& grid, int fromX, int toX,
+                 const std::function<void(int x, std::int64_t beat, bool startsMeasure)>& visit) {
+    const BeatWalk walk(grid);
+    const int perMeasure = grid.beatsPerMeasure > 0 ? grid.beatsPerMeasure : 1;
+    for (std::int64_t n = walk.FirstAtOrAfter(fromX); n >= 0 && n <= walk.maxBeat; ++n) {
+        n = walk.LastOnColumnOf(n);
+        const std::int64_t x = walk.ColumnOf(n);
+        if (x > toX) {
+            break;
+        }
+        visit(static_cast<int>(x), n, n % perMeasure == 0);
+    }
 }
 
 } // namespace curvio

@@ -4,6 +4,7 @@
 // beat length in units (120 units to a quarter note at zoom 1) and n x B stays within the
 // canvas length in units, trunc(canvas width / zoom).
 #include <cstdint>
+#include <functional>
 
 namespace curvio {
 
@@ -19,37 +20,10 @@ int BeatUnits(int beatUnit);
 
 // Calls visit(x, beat, startsMeasure) for the beats whose column x lies in fromX..toX, in
 // order; beat counts from 0 at the canvas start and a measure starts at every beat that is a
-// multiple of the beats per measure.
-// When several beats fall on one column only the last of them is visited, since it is the one
-// that shows; so the work is bounded by the columns, whatever the zoom. A zoom that is not a
-// positive finite number has no beats.
-template <class Visit> void ForEachBeat(const BeatGrid& grid, int fromX, int toX, Visit&& visit);
-
-// Implementation detail of ForEachBeat: the first beat at or after column fromX (or -1), and
-// the last beat on the column of a given beat.
-struct BeatWalk {
-    explicit BeatWalk(const BeatGrid& grid);
-    std::int64_t FirstAtOrAfter(int fromX) const;
-    std::int64_t LastOnColumnOf(std::int64_t beat) const;
-    std::int64_t ColumnOf(std::int64_t beat) const;
-
-    double beatWidth = 0;   // pixels per beat, B x zoom
-    std::int64_t units = 0; // beat length B
-    std::int64_t maxBeat = -1;
-    double zoom = 0;
-};
-
-template <class Visit> void ForEachBeat(const BeatGrid& grid, int fromX, int toX, Visit&& visit) {
-    const BeatWalk walk(grid);
-    const int perMeasure = grid.beatsPerMeasure > 0 ? grid.beatsPerMeasure : 1;
-    for (std::int64_t n = walk.FirstAtOrAfter(fromX); n >= 0 && n <= walk.maxBeat; ++n) {
-        n = walk.LastOnColumnOf(n);
-        const std::int64_t x = walk.ColumnOf(n);
-        if (x > toX) {
-            break;
-        }
-        visit(static_cast<int>(x), n, n % perMeasure == 0);
-    }
-}
+// multiple of the beats per measure. When several beats fall on one column only the last of
+// them is visited, since it is the one that shows; so the work is bounded by the columns,
+// whatever the zoom. A zoom that is not a positive finite number has no beats.
+void ForEachBeat(const BeatGrid& grid, int fromX, int toX,
+                 const std::function<void(int x, std::int64_t beat, bool startsMeasure)>& visit);
 
 } // namespace curvio
