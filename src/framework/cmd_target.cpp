@@ -30,10 +30,11 @@ void CCmdUI::SetText(const std::string& text) {
 
 bool CCmdTarget::OnCmdMsg(UINT id, CmdRequest request, CCmdUI* ui) {
     for (const Entry& entry : m_entries) {
-        if (id < entry.first || id > entry.last)
+        if (id < entry.first || id > entry.last || entry.notify != (request == CmdRequest::Notify))
             continue;
         switch (request) {
         case CmdRequest::Execute:
+        case CmdRequest::Notify:
             if (!entry.command)
                 continue;
             entry.command(id);
@@ -53,17 +54,22 @@ bool CCmdTarget::OnCmdMsg(UINT id, CmdRequest request, CCmdUI* ui) {
 }
 
 void CCmdTarget::MapCommand(UINT id, std::function<void()> handler) {
-    m_entries.push_back({id, id, [h = std::move(handler)](UINT) { h(); }, {}});
+    m_entries.push_back({id, id, [h = std::move(handler)](UINT) { h(); }, {}, false});
 }
 
 void CCmdTarget::MapCommandRange(UINT first, UINT last, std::function<void(UINT)> handler) {
-    m_entries.push_back({first, last, std::move(handler), {}});
+    m_entries.push_back({first, last, std::move(handler), {}, false});
+}
+
+void CCmdTarget::MapNotify(UINT controlId, UINT code, std::function<void()> handler) {
+    UINT key = NotifyKey(controlId, code);
+    m_entries.push_back({key, key, [h = std::move(handler)](UINT) { h(); }, {}, true});
 }
 
 void CCmdTarget::MapUpdate(UINT id, std::function<void(CCmdUI&)> handler) {
-    m_entries.push_back({id, id, {}, std::move(handler)});
+    m_entries.push_back({id, id, {}, std::move(handler), false});
 }
 
 void CCmdTarget::MapUpdateRange(UINT first, UINT last, std::function<void(CCmdUI&)> handler) {
-    m_entries.push_back({first, last, {}, std::move(handler)});
+    m_entries.push_back({first, last, {}, std::move(handler), false});
 }

@@ -32,7 +32,12 @@ enum class CmdRequest {
     Execute, // run the handler
     Update,  // run the update handler with the element's CCmdUI
     Probe,   // only report whether a handler exists
+    Notify,  // a control notification; the id is NotifyKey(control id, code)
 };
+
+constexpr UINT NotifyKey(UINT controlId, UINT code) {
+    return (code << 16) | (controlId & 0xFFFF);
+}
 
 class CCmdTarget {
 public:
@@ -47,6 +52,8 @@ protected:
     void MapCommandRange(UINT first, UINT last, std::function<void(UINT)> handler);
     void MapUpdate(UINT id, std::function<void(CCmdUI&)> handler);
     void MapUpdateRange(UINT first, UINT last, std::function<void(CCmdUI&)> handler);
+    // A notification `code` (CBN_SELCHANGE, EN_CHANGE, ...) from the control `controlId`.
+    void MapNotify(UINT controlId, UINT code, std::function<void()> handler);
 
 private:
     struct Entry {
@@ -54,6 +61,7 @@ private:
         UINT last;
         std::function<void(UINT)> command;
         std::function<void(CCmdUI&)> update;
+        bool notify = false;
     };
     std::vector<Entry> m_entries;
 };

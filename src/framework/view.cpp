@@ -1,0 +1,73 @@
+#include "framework/view.h"
+
+#include "framework/document.h"
+#include "framework/frame_wnd.h"
+
+namespace {
+const char kViewClass[] = "CurvioView";
+}
+
+CView::CView() = default;
+
+bool CView::Create(HWND parent, UINT id, CCreateContext* context) {
+    if (!RegisterWindowClass(kViewClass, CS_DBLCLKS, nullptr, nullptr,
+                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)))
+        return false;
+    if (context && context->m_pCurrentDoc)
+        context->m_pCurrentDoc->AddView(this);
+    if (!CreateEx(WS_EX_CLIENTEDGE, kViewClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                  0, 0, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)))) {
+        if (m_pDocument)
+            m_pDocument->RemoveView(this);
+        return false;
+    }
+    return true;
+}
+
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0);
+}
+
+void CView::OnUpdate(CView*, LPARAM) {
+    InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+void CView::OnDraw(HDC) {}
+
+void CView::OnActivateView(bool) {}
+
+bool CView::OnCmdMsg(UINT id, CmdRequest request, CCmdUI* ui) {
+    if (CCmdTarget::OnCmdMsg(id, request, ui))
+        return true;
+    return m_pDocument && m_pDocument->OnCmdMsg(id, request, ui);
+}
+
+void CView::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_hWnd, &paint);
+    OnDraw(dc);
+    EndPaint(m_hWnd, &paint);
+}
+
+LRESULT CView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_MOUSEACTIVATE) {
+        // Clicking a view makes it the active view of its frame.
+        LRESULT result = CWnd::WindowProc(msg, wParam, lParam);
+        if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandle(GetParent(m_hWnd))))
+            frame->SetActiveView(this);
+        return result;
+    }
+    return CWnd::WindowProc(msg, wParam, lParam);
+}
+
+void CView::OnDestroy() {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandle(GetParent(m_hWnd))))
+        if (frame->GetActiveView() == this)
+            frame->SetActiveView(nullptr);
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+void CView::PostNcDestroy() {
+    delete this;
+}

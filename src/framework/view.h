@@ -1,0 +1,37 @@
+#pragma once
+// The view base: a child window that shows one document. Views delete themselves when their
+// window is destroyed; commands reach the view first, then its document.
+#include "framework/wnd.h"
+
+class CDocument;
+struct CCreateContext;
+
+class CView : public CWnd {
+public:
+    CView();
+
+    // Creates the view window as a child of `parent` and attaches it to the context's document.
+    virtual bool Create(HWND parent, UINT id, CCreateContext* context);
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // Called once after the frame is shown with its document loaded.
+    virtual void OnInitialUpdate();
+    // The document changed; the default repaints the whole view.
+    virtual void OnUpdate(CView* sender, LPARAM hint);
+    virtual void OnDraw(HDC dc);
+    // The view became (or stopped being) the active view of its frame.
+    virtual void OnActivateView(bool activate);
+
+    bool OnCmdMsg(UINT id, CmdRequest request, CCmdUI* ui) override;
+
+protected:
+    void OnPaint() override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    CDocument* m_pDocument = nullptr;
+
+private:
+    friend class CDocument;
+};
