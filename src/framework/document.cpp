@@ -5,6 +5,7 @@
 #include "framework/frame_wnd.h"
 #include "framework/resource_module.h"
 #include "framework/safe_file.h"
+#include "framework/system_error.h"
 #include "framework/view.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
@@ -13,6 +14,10 @@
 #include <exception>
 
 namespace {
+std::string ErrorText(DWORD error) {
+    return SystemMessageText(error).value_or(LoadResString(kIdsGenericFailure));
+}
+
 // Documents are small; anything larger than this is not one and is not read into memory.
 constexpr size_t kMaxDocumentSize = 64u << 20;
 
@@ -61,7 +66,7 @@ bool CDocument::OnOpenDocument(const char* path) {
     if (error != ERROR_SUCCESS) {
         std::string reason = error == ERROR_FILE_TOO_LARGE
                                  ? LoadResString(IDS_FW_DOCUMENT_TOO_LARGE)
-                                 : SystemErrorText(error);
+                                 : ErrorText(error);
         AppMessageBox(FormatResString(IDS_FW_OPEN_FAILED, path, reason.c_str()), MB_ICONERROR);
         return false;
     }
@@ -91,7 +96,7 @@ bool CDocument::OnSaveDocument(const char* path) {
         error = ERROR_NOT_ENOUGH_MEMORY;
     }
     if (error != ERROR_SUCCESS) {
-        AppMessageBox(FormatResString(IDS_FW_SAVE_FAILED, path, SystemErrorText(error).c_str()),
+        AppMessageBox(FormatResString(IDS_FW_SAVE_FAILED, path, ErrorText(error).c_str()),
                       MB_ICONERROR);
         return false;
     }

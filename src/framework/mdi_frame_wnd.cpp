@@ -30,6 +30,8 @@ bool CMDIFrameWnd::OnCreateClient(CREATESTRUCTA*, CCreateContext*) {
                         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0,
                         0, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ID_PANE_FIRST)),
                         GetModuleHandleA(nullptr), &client);
+    // Children made before the frame is first shown need a client of the right size.
+    RecalcLayout();
     return m_hWndMDIClient != nullptr;
 }
 

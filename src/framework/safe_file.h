@@ -11,6 +11,3 @@
 // Error code 0 on success; otherwise a system error code (ERROR_FILE_TOO_LARGE above `limit`).
 DWORD ReadWholeFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes);
 DWORD ReplaceFileContent(const std::string& path, std::span<const uint8_t> bytes);
-
-// The system's message text for an error code, without the trailing line break.
-std::string SystemErrorText(DWORD error);

@@ -1,0 +1,229 @@
+#include "app/curvio_app.h"
+
+#include "app/clipboard_format.h"
+#include "app/curvio_command_line_info.h"
+#include "app/shell_services.h"
+#include "app/single_instance.h"
+#include "core/app/startup_rules.h"
+#include "framework/doc_template.h"
+#include "framework/document.h"
+#include "framework/mdi_child_wnd.h"
+#include "framework/registry_key.h"
+#include "framework/resource_module.h"
+#include "framework/version_info.h"
+#include "framework/view.h"
+#include "mainframe/main_frame.h"
+#include "resources/resource_ids.h"
+
+#include <ole2.h>
+#include <shlobj.h>
+
+namespace {
+// The one text of the program that cannot come from the resource module.
+const char kMissingResourcesText[] =
+    "Curvio could not find the file 'crvres.dll'.\r\nIt is required to run Curvio.";
+const char kMissingResourcesCaption[] = "Error";
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.find_last_of('\\');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+} // namespace
+
+CCurvioApp* GetCurvioApp() {
+    return static_cast<CCurvioApp*>(GetApp());
+}
+
+CCurvioApp::CCurvioApp() : m_dwComCtlVersion(LibraryFileVersionMS("comctl32.dll")) {}
+
+bool CCurvioApp::LoadResourceModule() {
+    std::string path = FolderOf(m_strExePath) + "\\crvres.dll";
+    m_hResourceModule = LoadLibraryA(path.c_str());
+    if (!m_hResourceModule) {
+        MessageBoxA(nullptr, kMissingResourcesText, kMissingResourcesCaption, MB_ICONERROR);
+        return false;
+    }
+    SetResourceHandle(m_hResourceModule);
+    m_dwResourceVersion = ModuleFileVersionMS(m_hResourceModule);
+    return true;
+}
+
+bool CCurvioApp::InitInstance() {
+    m_bRemoveSettings = false;
+    if (!LoadResourceModule())
+        return false;
+
+    char temp[MAX_PATH + 1] = {};
+    DWORD length = GetTempPathA(sizeof temp, temp);
+    m_strTempMergePath =
+        curvio::TempMergePath(std::string(temp, length < sizeof temp ? length : 0));
+
+    m_hMutex = CreateMutexA(nullptr, FALSE, LoadResString(IDS_WINDOW_CLASS).c_str());
+    if (m_hMutex && GetLastError() == ERROR_ALREADY_EXISTS) {
+        HandOffToFirstInstance();
+        CloseHandle(m_hMutex);
+        m_hMutex = nullptr;
+        return false;
+    }
+    m_bFirstInstance = m_hMutex != nullptr;
+
+    if (CurvioClipboardFormat() == 0)
+        return false;
+    if (FAILED(OleInitialize(nullptr)))
+        return false;
+    m_bOleInitialized = true;
+
+    SetRegistryKey(IDS_REGISTRY_KEY);
+    LoadRecentFileList(0, "Recent File List", "File%d", 4, 30);
+    m_nPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
+
+    // The curve document's own classes plug in here as they arrive; until then the template
+    // shows documents with the framework's bases.
+    AddDocTemplate(MakeDocTemplate<CDocument, CMDIChildWnd, CView>(IDR_CURVETYPE));
+    m_hDocMenu = GetFirstDocTemplate()->m_hMenuShared;
+    m_hDocSubMenu = m_hDocMenu ? GetSubMenu(m_hDocMenu, 1) : nullptr;
+
+    m_pMainFrame = new CMainFrame;
+    ReadGeneralOptions();
+    if (!m_pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+                                 nullptr)) {
+        delete m_pMainFrame;
+        m_pMainFrame = nullptr;
+        return false;
+    }
+    m_pMainWnd = m_pMainFrame;
+
+    CCurvioCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    bool askedForNew = commandLine.m_nShellCommand == CCommandLineInfo::FileNew;
+    if (askedForNew && !m_pMainFrame->m_GeneralOptions.m_bNewDocAtStartup)
+        commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
+    if (!ProcessShellCommand(commandLine))
+        return false;
+
+    m_hHandCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));
+    if (!m_hHandCursor)
+        m_hHandCursor = LoadCursorA(m_hResourceModule, MAKEINTRESOURCEA(IDC_HAND_FALLBACK));
+
+    ShowMainWindow(commandLine.m_bStartSwitch);
+
+    if (m_pMainFrame->m_GeneralOptions.m_bTipsAtStartup && askedForNew)
+        m_pMainFrame->SendMessage(WM_COMMAND, ID_HELP_TIPS);
+    return true;
+}
+
+void CCurvioApp::HandOffToFirstInstance() {
+    HWND first = FindFirstInstance(LoadResString(IDS_WINDOW_CLASS));
+    if (!first)
+        return;
+    BringToFront(first);
+    CCurvioCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
+        HandOffPath(first, LoadResString(IDS_HANDOFF_BLOCK), commandLine.m_strFileName);
+}
+
+void CCurvioApp::ReadGeneralOptions() {
+    auto stored =
+        GetProfileBinary(LoadResString(IDS_SETTINGS_SECTION), LoadResString(IDS_GENERAL_OPTIONS));
+    m_pMainFrame->m_GeneralOptions =
+        stored ? curvio::GeneralOptions::FromStored(*stored) : curvio::GeneralOptions{};
+}
+
+void CCurvioApp::ShowMainWindow(bool startSwitch) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoA(&startup);
+    bool maximized =
+        curvio::ShowMaximized(m_pMainFrame->m_WindowLayout.m_bMaximized, startSwitch,
+                              (startup.dwFlags & STARTF_USESHOWWINDOW) != 0, startup.wShowWindow);
+    ShowWindow(m_pMainFrame->m_hWnd, maximized ? SW_SHOWMAXIMIZED : SW_SHOWDEFAULT);
+    UpdateWindow(m_pMainFrame->m_hWnd);
+}
+
+int CCurvioApp::ExitInstance() {
+    int exitCode = CWinApp::ExitInstance();
+    if (m_hMutex) {
+        CloseHandle(m_hMutex);
+        m_hMutex = nullptr;
+    }
+    // A second instance must not take away a merge file the first one has just handed over.
+    if (m_bFirstInstance && !m_strTempMergePath.empty() &&
+        GetFileAttributesA(m_strTempMergePath.c_str()) != INVALID_FILE_ATTRIBUTES)
+        DeleteFileA(m_strTempMergePath.c_str());
+    if (m_bRemoveSettings)
+        RemoveSettings();
+    if (m_bOleInitialized) {
+        OleUninitialize();
+        m_bOleInitialized = false;
+    }
+    if (m_hResourceModule) {
+        SetResourceHandle(nullptr);
+        FreeLibrary(m_hResourceModule);
+        m_hResourceModule = nullptr;
+    }
+    return exitCode;
+}
+
+void CCurvioApp::RemoveSettings() {
+    UnregisterShellFileTypes();
+    Unregister();
+    DelRegTree(HKEY_LOCAL_MACHINE, LoadResString(IDS_LAUNCH_ENTRY_KEY));
+    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_FLUSHNOWAIT, nullptr, nullptr);
+    std::string text = FormatResString(IDS_CLEANUP_DONE, m_strAppName.c_str(), m_strAppName.c_str(),
+                                       FolderOf(m_strExePath).c_str());
+    if (AppMessageBox(text, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        SelectProgramInExplorer(nullptr);
+}
+
+void CCurvioApp::UnregisterShellFileTypes() {
+    for (const auto& docTemplate : DocTemplates()) {
+        std::string typeId, extension;
+        if (!docTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId))
+            continue;
+        // The extension is ours only while it still points at our file type.
+        if (docTemplate->GetDocString(extension, CDocTemplate::filterExt)) {
+            extension = extension.substr(0, extension.find(';'));
+            char value[520] = {};
+            LONG size = sizeof value;
+            if (RegQueryValueA(HKEY_CLASSES_ROOT, extension.c_str(), value, &size) ==
+                    ERROR_SUCCESS &&
+                typeId == value)
+                DelRegTree(HKEY_CLASSES_ROOT, extension);
+        }
+        DelRegTree(HKEY_CLASSES_ROOT, typeId);
+    }
+}
+
+int CCurvioApp::DoMessageBox(const char* text, UINT type, UINT helpId) {
+    EnableModeless(false);
+    HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    if (owner)
+        owner = GetLastActivePopup(owner);
+    curvio::MessageBoxStyle style = curvio::ChooseMessageBoxStyle(type);
+    std::string caption;
+    switch (style.caption) {
+    case curvio::MessageCaption::Error:
+        caption = LoadResString(IDS_CAPTION_ERROR);
+        break;
+    case curvio::MessageCaption::Question:
+        caption = LoadResString(IDS_CAPTION_QUESTION);
+        break;
+    case curvio::MessageCaption::Warning:
+        caption = LoadResString(IDS_CAPTION_WARNING);
+        break;
+    case curvio::MessageCaption::Information:
+        caption = LoadResString(IDS_CAPTION_INFORMATION);
+        break;
+    case curvio::MessageCaption::ApplicationName:
+        caption = m_strAppName;
+        break;
+    }
+    DWORD previousContext = m_dwPromptContext;
+    if (helpId != 0)
+        m_dwPromptContext = helpId;
+    int result = MessageBoxA(owner, text, caption.c_str(), style.type);
+    m_dwPromptContext = previousContext;
+    EnableModeless(true);
+    return result;
+}

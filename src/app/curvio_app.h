@@ -1,0 +1,51 @@
+#pragma once
+// The application object of Curvio: start-up with its resource module and single instance,
+// exit with the removal of the temporary merge file and, when asked, of every setting.
+#include "framework/win_app.h"
+
+#include <string>
+
+class CMainFrame;
+
+class CCurvioApp : public CWinApp {
+public:
+    CCurvioApp();
+
+    bool InitInstance() override;
+    int ExitInstance() override;
+    // Captions follow the icon; plain boxes get the application name and an exclamation.
+    int DoMessageBox(const char* text, UINT type, UINT helpId) override;
+
+    // crvres.dll, the current resource module while the program runs.
+    HINSTANCE m_hResourceModule = nullptr;
+    // Fixed file versions (major in the high word, minor in the low word); 0 when unknown.
+    DWORD m_dwResourceVersion = 0;
+    DWORD m_dwComCtlVersion = 0;
+    // The temporary merge file in the system temp folder.
+    std::string m_strTempMergePath;
+    // Set by the command that removes the settings and exits; acted on in ExitInstance.
+    bool m_bRemoveSettings = false;
+    HCURSOR m_hHandCursor = nullptr;
+    CMainFrame* m_pMainFrame = nullptr;
+    // The curve document template's shared menu and its second submenu.
+    HMENU m_hDocMenu = nullptr;
+    HMENU m_hDocSubMenu = nullptr;
+    int m_nPreviewPages = 0;
+
+private:
+    bool LoadResourceModule();
+    // Second instance: hand the command line's file to the first instance.
+    void HandOffToFirstInstance();
+    void ReadGeneralOptions();
+    void ShowMainWindow(bool startSwitch);
+    void RemoveSettings();
+    void UnregisterShellFileTypes();
+
+    HANDLE m_hMutex = nullptr;
+    // Only the first instance owns the temporary merge file.
+    bool m_bFirstInstance = false;
+    bool m_bOleInitialized = false;
+};
+
+// The process's application object.
+CCurvioApp* GetCurvioApp();
