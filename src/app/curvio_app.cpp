@@ -84,7 +84,7 @@ bool CCurvioApp::InitInstance() {
     m_hDocSubMenu = m_hDocMenu ? GetSubMenu(m_hDocMenu, 1) : nullptr;
 
     m_pMainFrame = new CMainFrame;
-    ReadGeneralOptions();
+    m_pMainFrame->m_settings.ReadGeneralOptions();
     if (!m_pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
                                  nullptr)) {
         delete m_pMainFrame;
@@ -96,7 +96,7 @@ bool CCurvioApp::InitInstance() {
     CCurvioCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     bool askedForNew = commandLine.m_nShellCommand == CCommandLineInfo::FileNew;
-    if (askedForNew && !m_pMainFrame->m_GeneralOptions.m_bNewDocAtStartup)
+    if (askedForNew && !m_pMainFrame->m_settings.m_general.m_bNewDocAtStartup)
         commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
     if (!ProcessShellCommand(commandLine))
         return false;
@@ -107,7 +107,7 @@ bool CCurvioApp::InitInstance() {
 
     ShowMainWindow(commandLine.m_bStartSwitch);
 
-    if (m_pMainFrame->m_GeneralOptions.m_bTipsAtStartup && askedForNew)
+    if (m_pMainFrame->m_settings.m_general.m_bTipsAtStartup && askedForNew)
         m_pMainFrame->SendMessage(WM_COMMAND, ID_HELP_TIPS);
     return true;
 }
@@ -123,19 +123,12 @@ void CCurvioApp::HandOffToFirstInstance() {
         HandOffPath(first, LoadResString(IDS_HANDOFF_BLOCK), commandLine.m_strFileName);
 }
 
-void CCurvioApp::ReadGeneralOptions() {
-    auto stored =
-        GetProfileBinary(LoadResString(IDS_SETTINGS_SECTION), LoadResString(IDS_GENERAL_OPTIONS));
-    m_pMainFrame->m_GeneralOptions =
-        stored ? curvio::GeneralOptions::FromStored(*stored) : curvio::GeneralOptions{};
-}
-
 void CCurvioApp::ShowMainWindow(bool startSwitch) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     GetStartupInfoA(&startup);
     bool maximized =
-        curvio::ShowMaximized(m_pMainFrame->m_WindowLayout.m_bMaximized, startSwitch,
+        curvio::ShowMaximized(m_pMainFrame->m_settings.m_layout.m_bMaximized, startSwitch,
                               (startup.dwFlags & STARTF_USESHOWWINDOW) != 0, startup.wShowWindow);
     ShowWindow(m_pMainFrame->m_hWnd, maximized ? SW_SHOWMAXIMIZED : SW_SHOWDEFAULT);
     UpdateWindow(m_pMainFrame->m_hWnd);

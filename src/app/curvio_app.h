@@ -36,7 +36,6 @@ private:
     bool LoadResourceModule();
     // Second instance: hand the command line's file to the first instance.
     void HandOffToFirstInstance();
-    void ReadGeneralOptions();
     void ShowMainWindow(bool startSwitch);
     void RemoveSettings();
     void UnregisterShellFileTypes();

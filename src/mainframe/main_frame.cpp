@@ -13,7 +13,8 @@ namespace {
 constexpr DWORD kCleanupHelpContext = 0x40008;
 } // namespace
 
-CMainFrame::CMainFrame() : m_strClassName(LoadResString(IDS_WINDOW_CLASS)) {
+CMainFrame::CMainFrame()
+    : m_settings(GetApp()->Profile()), m_strClassName(LoadResString(IDS_WINDOW_CLASS)) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 // The program's main window: the MDI frame of class "CurvioWindowClass" (string 138), by which
 // a second instance and the CAL helper library find it. It owns the settings record.
-#include "core/settings/general_options.h"
-#include "core/settings/window_layout.h"
 #include "framework/mdi_frame_wnd.h"
+#include "mainframe/settings/settings_store.h"
 
 #include <string>
 
 class CMainFrame : public CMDIFrameWnd {
 public:
+    // The application's profile must be selected before the main frame is made.
     CMainFrame();
 
-    // Settings record (read at start-up and at window creation, written at close).
-    curvio::GeneralOptions m_GeneralOptions;
-    curvio::WindowLayout m_WindowLayout;
+    // The user settings, stored in the application's profile.
+    CSettings m_settings;
 
 protected:
     const char* GetFrameClassName() const override;
