@@ -1,0 +1,205 @@
+// The program as separate processes: the single-instance hand-off and the start without the
+// resource module.
+#include "win_test_support.h"
+
+#include "framework/registry_profile.h"
+#include "resources/resource_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+const std::string kCurvio = WinePath(CURVIO_EXE);
+constexpr DWORD kTimeout = 20000;
+
+HWND MainWindowOf(DWORD process) {
+    auto windows = TopLevelWindows(process, "CurvioWindowClass");
+    return windows.empty() ? nullptr : windows.front();
+}
+
+HWND VisibleDialogOf(DWORD process) {
+    for (HWND box : TopLevelWindows(process, "#32770"))
+        if (IsWindowVisible(box))
+            return box;
+    return nullptr;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    quoted.append(text).append("\"");
+    return quoted;
+}
+
+std::string TempFolder() {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    return temp;
+}
+
+// A first instance with its main window up; closed again at the end of the test.
+class FirstInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_first = std::make_unique<ChildProcess>(kCurvio, "");
+        ASSERT_TRUE(m_first->Started());
+        m_main = WaitForWindow([this] { return MainWindowOf(m_first->Id()); }, kTimeout);
+        ASSERT_NE(m_main, nullptr);
+        // Start-up is over once the window is shown.
+        ASSERT_NE(
+            WaitForWindow([this] { return IsWindowVisible(m_main) ? m_main : nullptr; }, kTimeout),
+            nullptr);
+    }
+
+    void TearDown() override {
+        if (!m_first)
+            return;
+        if (HWND box = VisibleDialogOf(m_first->Id()))
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        PostMessageA(m_main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(m_first->Wait(kTimeout), 0u);
+    }
+
+    std::vector<std::string> DocumentTitles() const {
+        std::vector<std::string> titles;
+        for (HWND client : ChildWindows(m_main, "MDIClient"))
+            for (HWND child : ChildWindows(client, "CurvioMDIChild"))
+                titles.push_back(WindowText(child));
+        return titles;
+    }
+
+    // Starts a second instance and checks that it ends without a main window of its own.
+    void RunSecond(const std::string& arguments) {
+        ChildProcess second(kCurvio, arguments);
+        ASSERT_TRUE(second.Started());
+        EXPECT_EQ(second.Wait(kTimeout), 0u);
+        EXPECT_EQ(TopLevelWindows(0, "CurvioWindowClass").size(), 1u);
+        EXPECT_EQ(TopLevelWindows(second.Id(), "#32770").size(), 0u);
+    }
+
+    std::unique_ptr<ChildProcess> m_first;
+    HWND m_main = nullptr;
+};
+
+TEST_F(FirstInstanceTest, SecondStartWithAPathMakesTheFirstOpenIt) {
+    std::string name = "handoff-" + std::to_string(GetCurrentProcessId()) + ".cvd";
+    std::string path = TempFolder() + name;
+    { std::ofstream(path, std::ios::binary) << "curve"; }
+    auto before = DocumentTitles();
+
+    RunSecond(Quoted(path));
+
+    auto after = DocumentTitles();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_NE(std::find(after.begin(), after.end(), name), after.end());
+    EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
+    DeleteFileA(path.c_str());
+}
+
+TEST_F(FirstInstanceTest, APathOf300CharactersArrivesCutTo259) {
+    // No such file can exist, so the first instance reports the path it was given.
+    std::string path = "C:\\missing\\";
+    while (path.size() < 300)
+        path += static_cast<char>('a' + path.size() % 26);
+    ASSERT_EQ(path.size(), 300u);
+
+    // The hand-off is synchronous: the second instance waits while the first reports.
+    ChildProcess second(kCurvio, Quoted(path));
+    ASSERT_TRUE(second.Started());
+    HWND box = WaitForWindow([this] { return VisibleDialogOf(m_first->Id()); }, kTimeout);
+    ASSERT_NE(box, nullptr);
+    std::string text = WindowText(GetDlgItem(box, 0xFFFF));
+    std::string quotedCut = "'";
+    quotedCut.append(path, 0, 259).append("'");
+    EXPECT_NE(text.find(quotedCut), std::string::npos) << text;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(second.Wait(kTimeout), 0u);
+    EXPECT_EQ(TopLevelWindows(0, "CurvioWindowClass").size(), 1u);
+}
+
+TEST_F(FirstInstanceTest, SecondStartWithoutAPathPassesNothing) {
+    auto before = DocumentTitles();
+    RunSecond("");
+    Sleep(300); // a hand-off would have been handled before the second instance ended
+    EXPECT_EQ(DocumentTitles(), before);
+    EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
+}
+
+// The stored general options, written where the program reads them (names from crvres.dll).
+class StoredGeneralOptions {
+public:
+    explicit StoredGeneralOptions(const std::vector<uint8_t>& bytes)
+        : m_resources(LoadLibraryExA(WinePath(CURVIO_RESOURCES).c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE)),
+          m_profile(Text(IDS_REGISTRY_KEY), "curvio") {
+        m_profile.WriteProfileBinary(Text(IDS_SETTINGS_SECTION), Text(IDS_GENERAL_OPTIONS), bytes);
+    }
+    ~StoredGeneralOptions() {
+        m_profile.DeleteProfileEntry(Text(IDS_SETTINGS_SECTION), Text(IDS_GENERAL_OPTIONS));
+        FreeLibrary(m_resources);
+    }
+
+private:
+    std::string Text(UINT id) const {
+        char text[256] = {};
+        LoadStringA(m_resources, id, text, sizeof text);
+        return text;
+    }
+    HMODULE m_resources;
+    CRegistryProfile m_profile;
+};
+
+TEST(StartWithStoredOptions, NoNewDocumentAtStartupOpensNothingButAnExplicitFile) {
+    // The full record and a one-byte value (the rest taken from the defaults) both clear the
+    // new-document flag.
+    const std::vector<std::vector<uint8_t>> values = {{0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0}, {0}};
+    std::string name = "explicit-" + std::to_string(GetCurrentProcessId()) + ".cvd";
+    std::string path = TempFolder() + name;
+    { std::ofstream(path, std::ios::binary) << "curve"; }
+    for (const auto& value : values) {
+        StoredGeneralOptions stored(value);
+        for (bool withFile : {false, true}) {
+            ChildProcess program(kCurvio, withFile ? Quoted(path) : "");
+            HWND main = WaitForWindow(
+                [&] {
+                    HWND w = MainWindowOf(program.Id());
+                    return w && IsWindowVisible(w) ? w : nullptr;
+                },
+                kTimeout);
+            ASSERT_NE(main, nullptr);
+            size_t documents = 0;
+            for (HWND client : ChildWindows(main, "MDIClient"))
+                documents += ChildWindows(client, "CurvioMDIChild").size();
+            EXPECT_EQ(documents, withFile ? 1u : 0u) << value.size() << " " << withFile;
+            PostMessageA(main, WM_CLOSE, 0, 0);
+            EXPECT_EQ(program.Wait(kTimeout), 0u);
+        }
+    }
+    DeleteFileA(path.c_str());
+}
+
+TEST(StartWithoutResources, ShowsTheFixedMessageAndEnds) {
+    // A copy of the program in a folder without crvres.dll.
+    std::string folder = TempFolder() + "curvio-nores-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string exe = folder + "\\curvio.exe";
+    ASSERT_TRUE(CopyFileA(kCurvio.c_str(), exe.c_str(), FALSE));
+
+    ChildProcess program(exe, "");
+    ASSERT_TRUE(program.Started());
+    HWND box = WaitForWindow([&] { return VisibleDialogOf(program.Id()); }, kTimeout);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), "Error");
+    EXPECT_EQ(WindowText(GetDlgItem(box, 0xFFFF)),
+              "Curvio could not find the file 'crvres.dll'.\r\nIt is required to run Curvio.");
+    EXPECT_TRUE(MainWindowOf(program.Id()) == nullptr);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(program.Wait(kTimeout), 0u);
+
+    DeleteFileA(exe.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Helpers for tests that start the program as a separate process and look at its windows.
+#include <windows.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A Linux build path as Wine sees it ("Z:\...").
+std::string WinePath(const std::string& linuxPath);
+
+class ChildProcess {
+public:
+    // Starts `exe` with `arguments` (the program name is added in front).
+    ChildProcess(const std::string& exe, const std::string& arguments);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    // Ends the process if it is still running.
+    ~ChildProcess();
+
+    bool Started() const { return m_info.hProcess != nullptr; }
+    DWORD Id() const { return m_info.dwProcessId; }
+    // The exit code, or STILL_ACTIVE when it did not end within `timeoutMs`.
+    DWORD Wait(DWORD timeoutMs);
+
+private:
+    PROCESS_INFORMATION m_info{};
+};
+
+// Polls until `find` returns a window or `timeoutMs` passes.
+HWND WaitForWindow(const std::function<HWND()>& find, DWORD timeoutMs);
+// Top-level windows of `processId` with class `className` (visible or not).
+std::vector<HWND> TopLevelWindows(DWORD processId, const char* className);
+std::string WindowText(HWND window);
+// Children of `parent` of class `className`.
+std::vector<HWND> ChildWindows(HWND parent, const char* className);
