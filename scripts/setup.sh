@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
-  wine wine64 wine32:i386 xvfb x11-utils imagemagick
+  wine wine64 wine32:i386 fonts-wine xvfb x11-utils imagemagick
   midicsv libsmf-dev
 )
 

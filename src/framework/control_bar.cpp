@@ -1,0 +1,123 @@
+#include "framework/control_bar.h"
+
+#include "framework/bar_site.h"
+#include "framework/resource_module.h"
+
+#include <commctrl.h>
+
+namespace {
+// The n-th newline-separated part of a command's string.
+std::string CommandStringPart(UINT id, int part) {
+    std::string text = LoadResString(id);
+    size_t start = 0;
+    for (int i = 0; i < part; ++i) {
+        size_t next = text.find('\n', start);
+        if (next == std::string::npos)
+            return {};
+        start = next + 1;
+    }
+    return text.substr(start, text.find('\n', start) - start);
+}
+} // namespace
+
+std::string CommandPrompt(UINT id) {
+    return CommandStringPart(id, 0);
+}
+
+std::string CommandTip(UINT id) {
+    return CommandStringPart(id, 1);
+}
+
+CControlBar::CControlBar() = default;
+
+CControlBar::~CControlBar() {
+    if (m_pSite)
+        m_pSite->ForgetBar(this);
+}
+
+bool CControlBar::IsHorz() const {
+    if (IsFloating())
+        return true;
+    return (m_dwBarStyle & CBRS_ORIENT_HORZ) != 0;
+}
+
+bool CControlBar::IsVisible() const {
+    return m_hWnd && (GetWindowLongA(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+UINT CControlBar::GetBarId() const {
+    return m_hWnd ? static_cast<UINT>(GetDlgCtrlID(m_hWnd)) : 0;
+}
+
+SIZE CControlBar::CalcFixedLayout(bool, bool) {
+    return SIZE{0, 0};
+}
+
+SIZE CControlBar::CalcDynamicLayout(int, DWORD mode) {
+    return CalcFixedLayout((mode & LM_STRETCH) != 0, (mode & LM_HORZ) != 0);
+}
+
+void CControlBar::OnUpdateCmdUI(CCmdTarget*, bool) {}
+
+HWND CControlBar::GetDockSiteWindow() const {
+    return m_pSite ? m_pSite->FrameWindow() : GetParent(m_hWnd);
+}
+
+bool CControlBar::CreateControl(const char* className, DWORD style, HWND parent, UINT id) {
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    HWND wnd = CreateWindowExA(0, className, "", style, 0, 0, 0, 0, parent,
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                               GetModuleHandleA(nullptr), nullptr);
+    if (!wnd)
+        return false;
+    if (!SetWindowSubclass(wnd, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this))) {
+        ::DestroyWindow(wnd);
+        return false;
+    }
+    m_hWnd = wnd;
+    m_bSubclassed = true;
+    return true;
+}
+
+LRESULT CALLBACK CControlBar::SubclassProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR data) {
+    auto* self = reinterpret_cast<CControlBar*>(data);
+    if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(wnd, SubclassProc, 1);
+        self->m_bSubclassed = false;
+        self->m_hWnd = nullptr;
+        return DefSubclassProc(wnd, msg, wParam, lParam);
+    }
+    return self->WindowProc(msg, wParam, lParam);
+}
+
+LRESULT CControlBar::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_IDLEUPDATECMDUI:
+        if (IsVisible()) {
+            HWND frame = GetDockSiteWindow();
+            CCmdTarget* target = CWnd::FromHandle(frame);
+            if (target)
+                OnUpdateCmdUI(target, wParam != 0);
+        }
+        return 0;
+    case WM_HELPHITTEST:
+        return kHelpIdNone;
+    case WM_COMMAND:
+        // Commands and notifications of the bar and its embedded controls belong to the frame,
+        // which routes them to the active document.
+        if (HWND frame = GetDockSiteWindow(); frame && frame != m_hWnd)
+            return ::SendMessageA(frame, WM_COMMAND, wParam, lParam);
+        break;
+    default:
+        break;
+    }
+    return CWnd::WindowProc(msg, wParam, lParam);
+}
+
+LRESULT CControlBar::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (m_bSubclassed)
+        return DefSubclassProc(m_hWnd, msg, wParam, lParam);
+    return CWnd::DefWindowProc(msg, wParam, lParam);
+}

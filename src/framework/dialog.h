@@ -1,0 +1,43 @@
+#pragma once
+// Modal dialogs from templates of the resource module. CDialogEx, the base of the program's
+// dialogs, gives every control the program's dialog font and sends IDHELP to the dialog's help
+// command.
+#include "framework/wnd.h"
+
+// Sent to the root owner of a dialog: the answer is the font every dialog sets on its controls
+// (0 to keep the template's font).
+constexpr UINT WM_QUERYDIALOGFONT = WM_APP + 0x370;
+
+class CDialog : public CWnd {
+public:
+    CDialog(UINT templateId, HWND parent) : m_nIDTemplate(templateId), m_hParent(parent) {}
+    // Runs the dialog; the result is the EndDialog value, or -1 when it could not be created.
+    INT_PTR DoModal();
+    void EndDialog(INT_PTR result);
+
+protected:
+    // Returns true to give the focus to the first control.
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnCommandHelp();
+    // Messages of the dialog other than WM_INITDIALOG and WM_COMMAND; false leaves them to the
+    // dialog manager.
+    virtual bool OnDialogMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    UINT m_nIDTemplate;
+    HWND m_hParent;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+};
+
+class CDialogEx : public CDialog {
+public:
+    using CDialog::CDialog;
+
+protected:
+    bool OnInitDialog() override;
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+};
