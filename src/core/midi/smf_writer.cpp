@@ -13,9 +13,41 @@ constexpr std::size_t kHeaderSize = 22; // MThd chunk plus the MTrk tag and leng
 constexpr std::uint8_t kTimeSignature[] = {0x00, 0xFF, 0x58, 0x04};
 constexpr std::uint8_t kEndOfTrack[] = {0x00, 0xFF, 0x2F, 0x00};
 
-// Largest encoding of one event: a 5-byte delta, the status byte and, for RPN and NRPN, four
-// control changes of which the last three carry a one-byte delta.
-constexpr std::size_t kMaxEventSize = 5 + 1 + 2 + 3 * 3;
+// Bytes of one event after its delta: for RPN and NRPN four control changes, of which the last
+// three carry a one-byte delta.
+std::size_t MessageSize(EventKind kind) {
+    switch (kind) {
+    case EventKind::ChannelPressure:
+        return 1;
+    case EventKind::Rpn:
+    case EventKind::Nrpn:
+        return 2 + 3 * 3;
+    default:
+        return 2;
+    }
+}
+
+std::size_t VariableLengthSize(std::uint32_t v) {
+    std::size_t n = 1;
+    while (n < 5 && (v >> (7 * n)) != 0) {
+        ++n;
+    }
+    return n;
+}
+
+// The exact image size, so that the image is allocated once and never touched twice.
+std::size_t ImageSize(EventKind kind, std::span<const SmfEvent> events) {
+    std::size_t size = kHeaderSize + sizeof kTimeSignature + 4 + sizeof kEndOfTrack;
+    std::uint32_t previousTick = 0;
+    for (const SmfEvent& event : events) {
+        size += VariableLengthSize(event.tick - previousTick);
+        previousTick = event.tick;
+    }
+    if (!events.empty()) {
+        size += 1 + events.size() * MessageSize(kind); // the status byte once
+    }
+    return size;
+}
 
 std::uint8_t* PutBigEndian32(std::uint8_t* p, std::uint32_t v) {
     p[0] = static_cast<std::uint8_t>(v >> 24);
@@ -30,11 +62,7 @@ std::uint8_t* PutVariableLength(std::uint8_t* p, std::uint32_t v) {
         *p = static_cast<std::uint8_t>(v);
         return p + 1;
     }
-    int groups = 1;
-    while (groups < 5 && (v >> (7 * groups)) != 0) {
-        ++groups;
-    }
-    for (int g = groups - 1; g > 0; --g) {
+    for (int g = static_cast<int>(VariableLengthSize(v)) - 1; g > 0; --g) {
         *p++ = static_cast<std::uint8_t>(0x80 | ((v >> (7 * g)) & 0x7F));
     }
     *p++ = static_cast<std::uint8_t>(v & 0x7F);
@@ -129,8 +157,7 @@ std::vector<std::uint8_t> WriteSmfImage(const SmfTrackFormat& format, SmfEventTa
     CheckFormat(format);
     const std::span<const SmfEvent> ordered = events.Ordered();
 
-    std::vector<std::uint8_t> image(kHeaderSize + sizeof kTimeSignature + 4 +
-                                    ordered.size() * kMaxEventSize + sizeof kEndOfTrack);
+    std::vector<std::uint8_t> image(ImageSize(format.eventKind, ordered));
     std::uint8_t* p = image.data();
     p = std::copy_n("MThd", 4, p);
     p = PutBigEndian32(p, 6);
@@ -180,7 +207,6 @@ std::vector<std::uint8_t> WriteSmfImage(const SmfTrackFormat& format, SmfEventTa
     }
     p = std::copy(std::begin(kEndOfTrack), std::end(kEndOfTrack), p);
 
-    image.resize(static_cast<std::size_t>(p - image.data()));
     PutBigEndian32(image.data() + 18, static_cast<std::uint32_t>(image.size() - kHeaderSize));
     return image;
 }
