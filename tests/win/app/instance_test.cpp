@@ -127,27 +127,29 @@ TEST_F(FirstInstanceTest, SecondStartWithoutAPathPassesNothing) {
     EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
 }
 
-// The stored general options, written where the program reads them (names from crvres.dll).
+// A string of the program's resource module.
+std::string ProgramText(UINT id) {
+    HMODULE resources =
+        LoadLibraryExA(WinePath(CURVIO_RESOURCES).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    char text[256] = {};
+    LoadStringA(resources, id, text, sizeof text);
+    FreeLibrary(resources);
+    return text;
+}
+
+// The stored general options, written where the program reads them.
 class StoredGeneralOptions {
 public:
     explicit StoredGeneralOptions(const std::vector<uint8_t>& bytes)
-        : m_resources(LoadLibraryExA(WinePath(CURVIO_RESOURCES).c_str(), nullptr,
-                                     LOAD_LIBRARY_AS_DATAFILE)),
-          m_profile(Text(IDS_REGISTRY_KEY), "curvio") {
+        : m_profile(ProgramText(IDS_REGISTRY_KEY), "curvio") {
         m_profile.WriteProfileBinary(Text(IDS_SETTINGS_SECTION), Text(IDS_GENERAL_OPTIONS), bytes);
     }
     ~StoredGeneralOptions() {
         m_profile.DeleteProfileEntry(Text(IDS_SETTINGS_SECTION), Text(IDS_GENERAL_OPTIONS));
-        FreeLibrary(m_resources);
     }
 
 private:
-    std::string Text(UINT id) const {
-        char text[256] = {};
-        LoadStringA(m_resources, id, text, sizeof text);
-        return text;
-    }
-    HMODULE m_resources;
+    static std::string Text(UINT id) { return ProgramText(id); }
     CRegistryProfile m_profile;
 };
 
@@ -178,6 +180,47 @@ TEST(StartWithStoredOptions, NoNewDocumentAtStartupOpensNothingButAnExplicitFile
         }
     }
     DeleteFileA(path.c_str());
+}
+
+TEST_F(FirstInstanceTest, OnlyTheFirstInstanceDeletesTheMergeFileAtExit) {
+    std::string merge = TempFolder() + "crvmerge.mid";
+    { std::ofstream(merge, std::ios::binary) << "MThd"; }
+    RunSecond("");
+    EXPECT_NE(GetFileAttributesA(merge.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    PostMessageA(m_main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(m_first->Wait(kTimeout), 0u);
+    m_first.reset();
+    EXPECT_EQ(GetFileAttributesA(merge.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(FirstInstanceTest, RemovingTheSettingsClearsEveryKeyOfTheProgram) {
+    CRegistryProfile profile(ProgramText(IDS_REGISTRY_KEY), "curvio");
+    ASSERT_TRUE(profile.WriteProfileInt("Options\\Deep", "Value", 1));
+    const std::string launchKey = ProgramText(IDS_LAUNCH_ENTRY_KEY);
+    ASSERT_TRUE(CRegKey::Create(HKEY_LOCAL_MACHINE, launchKey + "\\Sub"));
+    CRegKey type = CRegKey::Create(HKEY_CLASSES_ROOT, "Curvio.Document\\shell\\open\\command");
+    ASSERT_TRUE(type);
+    type.Close();
+    ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, ".cvd", REG_SZ, "Curvio.Document", 15),
+              ERROR_SUCCESS);
+
+    PostMessageA(m_main, WM_COMMAND, ID_APP_CLEANUP, 0);
+    // First the question, then (after the exit) the note with the program folder.
+    for (int answer : {IDYES, IDNO}) {
+        HWND box = WaitForWindow([this] { return VisibleDialogOf(m_first->Id()); }, kTimeout);
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(WindowText(GetDlgItem(box, 0xFFFF)).find("curvio"), std::string::npos);
+        PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(answer), 0);
+        WaitForWindow([box] { return IsWindow(box) ? nullptr : box; }, kTimeout);
+    }
+    EXPECT_EQ(m_first->Wait(kTimeout), 0u);
+    m_first.reset();
+
+    EXPECT_FALSE(CRegKey::Open(HKEY_CURRENT_USER, profile.AppKeyPath()));
+    EXPECT_FALSE(CRegKey::Open(HKEY_LOCAL_MACHINE, launchKey));
+    EXPECT_FALSE(CRegKey::Open(HKEY_CLASSES_ROOT, "Curvio.Document"));
+    EXPECT_FALSE(CRegKey::Open(HKEY_CLASSES_ROOT, ".cvd"));
 }
 
 TEST(StartWithoutResources, ShowsTheFixedMessageAndEnds) {
