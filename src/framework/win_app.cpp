@@ -33,6 +33,8 @@ CWinApp::CWinApp() {
     std::string file = slash == std::string::npos ? m_strExePath : m_strExePath.substr(slash + 1);
     size_t dot = file.find_last_of('.');
     m_strAppName = dot == std::string::npos ? file : file.substr(0, dot);
+    m_strHelpFilePath =
+        m_strExePath.substr(0, m_strExePath.size() - (file.size() - m_strAppName.size())) + ".hlp";
 
     MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });

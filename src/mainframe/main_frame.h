@@ -8,15 +8,33 @@
 
 class CMainFrame : public CMDIFrameWnd {
 public:
-    // The application's profile must be selected before the main frame is made.
+    // The application's profile must be selected before the main frame is made. Reads the
+    // colours and the current instrument; destruction writes them back.
     CMainFrame();
+    ~CMainFrame() override;
+
+    // Creates the window, then takes the stored accelerator table (the resource module's when
+    // none is stored or it is unusable).
+    bool LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateContext* context) override;
+
+    // Keeps or removes the launch entry as the general options say; also run after the
+    // general options page is applied.
+    void ApplyLaunchEntry();
+    // Recomputes the canvas every editor view shares from the primary screen, the canvas
+    // factors and the resolved colours.
+    void ComputeCanvas();
 
     // The user settings, stored in the application's profile.
     CSettings m_settings;
+    curvio::CanvasGeometry m_canvas;
+    curvio::CanvasBitmapInfo m_canvasBitmapInfo{};
 
 protected:
     const char* GetFrameClassName() const override;
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int OnCreate(CREATESTRUCTA* create) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnClose() override;
 
 private:
     // A second instance left a path in the shared hand-off block: open it.
