@@ -24,24 +24,26 @@ struct BeatWalk {
     std::int64_t ColumnOf(std::int64_t beat) const;
 
     double zoom = 0;
+    double scale = 0;
     std::int64_t units = 0; // beat length B
-    double beatWidth = 0;   // pixels per beat, B x zoom
+    double beatWidth = 0;   // pixels per beat, B x zoom x scale
     std::int64_t maxBeat = -1;
 };
 
-BeatWalk::BeatWalk(const BeatGrid& grid) : zoom(grid.zoom) {
+BeatWalk::BeatWalk(const BeatGrid& grid) : zoom(grid.zoom), scale(grid.scale) {
     units = BeatUnits(grid.beatUnit);
-    if (units <= 0 || !std::isfinite(zoom) || zoom <= 0 || grid.canvasWidth < 0) {
+    if (units <= 0 || !std::isfinite(zoom) || zoom <= 0 || !std::isfinite(scale) || scale <= 0 ||
+        grid.canvasWidth < 0) {
         return;
     }
-    beatWidth = static_cast<double>(units) * zoom;
+    beatWidth = static_cast<double>(units) * zoom * scale;
     const double canvasUnits = std::trunc(grid.canvasWidth / zoom);
     const double lastBeat = std::floor(std::min(canvasUnits, kMaxBeatProduct) / units);
     maxBeat = static_cast<std::int64_t>(lastBeat);
 }
 
 std::int64_t BeatWalk::ColumnOf(std::int64_t beat) const {
-    return static_cast<std::int64_t>(static_cast<double>(beat * units) * zoom);
+    return static_cast<std::int64_t>(static_cast<double>(beat * units) * zoom * scale);
 }
 
 std::int64_t BeatWalk::FirstAtOrAfter(int fromX) const {

@@ -1,8 +1,9 @@
 #pragma once
-// The beat and measure positions of the canvas, shared by the curve view and the time ruler.
-// Beat n lies at canvas column trunc(n x B x zoom), where B = trunc(4 / beat unit x 120) is the
-// beat length in units (120 units to a quarter note at zoom 1) and n x B stays within the
-// canvas length in units, trunc(canvas width / zoom).
+// The beat and measure positions of the canvas, shared by the curve view, the time ruler and
+// thumbnails. Beat n lies at column trunc(n x B x zoom x scale), where B = trunc(4 / beat unit
+// x 120) is the beat length in units (120 units to a quarter note at zoom 1) and n x B stays
+// within the canvas length in units, trunc(canvas width / zoom); scale is 1 on the canvas and
+// the thumbnail's factor on a thumbnail.
 #include <cstdint>
 #include <functional>
 
@@ -13,6 +14,7 @@ struct BeatGrid {
     double zoom = 0;
     int beatUnit = 4;        // time signature denominator; 0 is taken as 1
     int beatsPerMeasure = 4; // 0 is taken as 1
+    double scale = 1.0;
 };
 
 // Beat length in units: 120 for quarter-note beats, 60 for eighths, 7 for 64ths.
@@ -22,7 +24,7 @@ int BeatUnits(int beatUnit);
 // order; beat counts from 0 at the canvas start and a measure starts at every beat that is a
 // multiple of the beats per measure. When several beats fall on one column only the last of
 // them is visited, since it is the one that shows; so the work is bounded by the columns,
-// whatever the zoom. A zoom that is not a positive finite number has no beats.
+// whatever the zoom. A zoom or scale that is not a positive finite number has no beats.
 void ForEachBeat(const BeatGrid& grid, int fromX, int toX,
                  const std::function<void(int x, std::int64_t beat, bool startsMeasure)>& visit);
 

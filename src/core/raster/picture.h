@@ -75,6 +75,9 @@ public:
     PictureBuffer(int width, int height);
     PictureBuffer(const PictureBuffer&) = delete;
     PictureBuffer& operator=(const PictureBuffer&) = delete;
+    // Moving hands the memory over, and the picture still points into it.
+    PictureBuffer(PictureBuffer&&) = default;
+    PictureBuffer& operator=(PictureBuffer&&) = default;
     Picture& Get() { return m_picture; }
     const Picture& Get() const { return m_picture; }
 

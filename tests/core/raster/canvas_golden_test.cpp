@@ -20,18 +20,7 @@ struct GoldenScene {
 };
 
 const GoldenScene kScenes[] = {
-    // Pitch wheel: bars up and down from the centre row, zero marks where the value is within
-    // -64..63 of the centre, one-row bars just outside that, and a last point below the band
-    // whose bar reaches the clamped minimum.
-    {"pitch_preview",
-     [] {
-         CCurvioDocData d = StartScene({EventKind::PitchWheel}, BandPoint(4, 100));
-         Bezier(d, BandPoint(20, 128), BandPoint(36, 10), BandPoint(48, 20));
-         Line(d, BandPoint(70, 63));
-         Line(d, BandPoint(96, 65));
-         Line(d, BandPoint(122, 134));
-         return d;
-     }},
+    {"pitch_preview", PitchPreviewScene},
     // Channel pressure on straight lines: a zero mark at the band bottom for value 0, bars of
     // one row per 7-bit step, the top clamped to 127.
     {"pressure_lines",
@@ -49,16 +38,7 @@ const GoldenScene kScenes[] = {
          Bezier(d, BandPoint(30, -20), BandPoint(90, 150), BandPoint(124, 30));
          return d;
      }},
-    // RPN: values of 191 or less show a zero mark on the bottom row, larger ones bars of K/128
-    // rows; a point below the band is clamped to 0.
-    {"rpn_preview",
-     [] {
-         CCurvioDocData d = StartScene({EventKind::Rpn, 0.4, 4, 4, 0.1}, BandPoint(2, 127));
-         Line(d, BandPoint(40, 20));
-         Bezier(d, BandPoint(60, 0), BandPoint(80, 140), BandPoint(100, 136));
-         Line(d, BandPoint(126, 60));
-         return d;
-     }},
+    {"rpn_preview", RpnPreviewScene},
     // 3/8 time: eighth-note beats of 60 units, 24 pixels at zoom 0.4, a measure every 72.
     {"beats_unit8",
      [] {

@@ -43,4 +43,26 @@ inline void Line(CCurvioDocData& doc, ScreenPoint end) {
     AddLinePoint(doc, end, kSceneBandTop);
 }
 
+// Pitch wheel: bars up and down from the centre row, zero marks where the value is within
+// -64..63 of the centre, one-row bars just outside that, and a last point below the band whose
+// bar reaches the clamped minimum.
+inline CCurvioDocData PitchPreviewScene() {
+    CCurvioDocData d = StartScene({EventKind::PitchWheel}, BandPoint(4, 100));
+    Bezier(d, BandPoint(20, 128), BandPoint(36, 10), BandPoint(48, 20));
+    Line(d, BandPoint(70, 63));
+    Line(d, BandPoint(96, 65));
+    Line(d, BandPoint(122, 134));
+    return d;
+}
+
+// RPN: values of 191 or less show a zero mark on the bottom row, larger ones bars of K/128
+// rows; a point below the band is clamped to 0.
+inline CCurvioDocData RpnPreviewScene() {
+    CCurvioDocData d = StartScene({EventKind::Rpn, 0.4, 4, 4, 0.1}, BandPoint(2, 127));
+    Line(d, BandPoint(40, 20));
+    Bezier(d, BandPoint(60, 0), BandPoint(80, 140), BandPoint(100, 136));
+    Line(d, BandPoint(126, 60));
+    return d;
+}
+
 } // namespace curvio::test
