@@ -1,6 +1,7 @@
 #include "mainframe/settings/settings_store.h"
 
 #include "framework/resource_module.h"
+#include "framework/win_app.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -99,7 +100,7 @@ void CSettings::WriteHotKey(const curvio::HotKey& key) {
 }
 
 curvio::NewDocumentDefaults CSettings::ReadNewDocumentDefaults() const {
-    return curvio::NewDocumentDefaults::FromStored(Bytes(Binary(m_names.newDocumentDefaults)));
+    return ::ReadNewDocumentDefaults(m_profile);
 }
 
 void CSettings::WriteNewDocumentDefaults(const curvio::NewDocumentDefaults& defaults) {
@@ -144,4 +145,15 @@ CRegKey CSettings::OpenUserToolsKey(bool create) const {
 
 std::string CSettings::UserToolsKeyPath() const {
     return m_profile.AppKeyPath() + "\\" + m_names.section + "\\" + m_names.userTools;
+}
+
+curvio::NewDocumentDefaults ReadNewDocumentDefaults(const CRegistryProfile& profile) {
+    return curvio::NewDocumentDefaults::FromStored(Bytes(profile.GetProfileBinary(
+        LoadResString(IDS_SETTINGS_SECTION), LoadResString(IDS_SETTINGS_NEW_DOCUMENT_DEFAULTS))));
+}
+
+curvio::NewDocumentDefaults ReadNewDocumentDefaults() {
+    CWinApp* app = GetApp();
+    return app && app->HasProfile() ? ReadNewDocumentDefaults(app->Profile())
+                                    : curvio::NewDocumentDefaults{};
 }

@@ -107,3 +107,9 @@ private:
     CRegistryProfile& m_profile;
     SettingsNames m_names;
 };
+
+// The new-document record as the profile holds it, read afresh for every new document; the
+// built-in defaults when nothing usable is stored. The second form reads the application's
+// profile (built-in defaults while the application has none).
+curvio::NewDocumentDefaults ReadNewDocumentDefaults(const CRegistryProfile& profile);
+curvio::NewDocumentDefaults ReadNewDocumentDefaults();

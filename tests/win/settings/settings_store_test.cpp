@@ -256,6 +256,21 @@ TEST_F(SettingsTest, GarbageUnderEveryNameGivesSaneSettings) {
     }
 }
 
+TEST_F(SettingsTest, EveryNewDocumentReadsTheRecordAsTheProfileHoldsItThen) {
+    CRegistryProfile profile = Profile();
+    EXPECT_EQ(ReadNewDocumentDefaults(profile), curvio::NewDocumentDefaults{});
+    CSettings s(profile);
+    curvio::NewDocumentDefaults page;
+    page.m_tpqn = 480;
+    s.WriteNewDocumentDefaults(page);
+    EXPECT_EQ(ReadNewDocumentDefaults(profile).m_tpqn, 480);
+    page.m_channel = 9;
+    s.WriteNewDocumentDefaults(page);
+    EXPECT_EQ(ReadNewDocumentDefaults(profile), page);
+    // Without an application object there is no profile: the built-in defaults.
+    EXPECT_EQ(ReadNewDocumentDefaults(), curvio::NewDocumentDefaults{});
+}
+
 TEST_F(SettingsTest, UserToolsLiveInASubkeyOfTheSection) {
     CRegistryProfile profile = Profile();
     CSettings s(profile);
