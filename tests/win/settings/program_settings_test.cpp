@@ -20,8 +20,9 @@ protected:
 
     CRegistryProfile Profile() const { return CRegistryProfile(m_profileCompany, "curvio"); }
 
-    // Starts the program, waits for its main window, asks it to close and waits for the end.
-    void RunAndClose() {
+    // Starts the program, waits for its main window, runs `whileOpen` on it, asks it to close
+    // and waits for the end.
+    template <typename WhileOpen> void RunAndClose(WhileOpen whileOpen) {
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
@@ -36,14 +37,19 @@ protected:
             frame = FindWindowA(windowClass.c_str(), nullptr);
         }
         EXPECT_NE(frame, nullptr) << "the program did not show its main window";
-        if (frame)
+        if (frame) {
+            whileOpen(frame);
             PostMessageA(frame, WM_CLOSE, 0, 0);
+        }
         if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
             TerminateProcess(process.hProcess, 1);
             ADD_FAILURE() << "the program did not end after WM_CLOSE";
         }
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
+    }
+    void RunAndClose() {
+        RunAndClose([](HWND) {});
     }
 
     Bytes Stored(UINT nameId) const {
@@ -99,6 +105,51 @@ TEST_F(ProgramSettingsTest, KeyFullOfGarbageStillStartsAndIsWrittenBackSane) {
     EXPECT_EQ(Stored(IDS_SETTINGS_WINDOW_LAYOUT).size(), 44u);
     EXPECT_EQ(Stored(IDS_SETTINGS_DELIVERY_OPTIONS).size(), 8u);
     EXPECT_EQ(Stored(IDS_SETTINGS_COLORS).size(), 40u);
+}
+
+TEST_F(ProgramSettingsTest, StoredPlacementIsTakenAndTheMaximizedStateWrittenAtClose) {
+    Bytes layout(44, 0);
+    const std::int32_t rc[] = {60, 40, 700, 520};
+    for (int i = 0; i < 4; ++i) {
+        for (int b = 0; b < 4; ++b)
+            layout[i * 4 + b] = static_cast<std::uint8_t>(rc[i] >> (8 * b));
+    }
+    layout[17] = 1;    // always on top
+    layout[18] = 0x5A; // unused bytes, kept as found
+    layout[37] = 1;
+    layout[40] = 170;
+    CRegistryProfile profile = Profile();
+    profile.WriteProfileBinary(m_section, LoadResString(IDS_SETTINGS_WINDOW_LAYOUT), layout);
+    // A table the user emptied stays empty.
+    profile.WriteProfileBinary(m_section, LoadResString(IDS_SETTINGS_ACCELERATORS), Bytes{0});
+
+    RECT placed{};
+    bool topmost = false;
+    RunAndClose([&](HWND frame) {
+        GetWindowRect(frame, &placed);
+        topmost = (GetWindowLongA(frame, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        ShowWindow(frame, SW_MAXIMIZE);
+    });
+    EXPECT_EQ(placed.left, 60);
+    EXPECT_EQ(placed.top, 40);
+    EXPECT_EQ(placed.right, 700);
+    EXPECT_EQ(placed.bottom, 520);
+    EXPECT_TRUE(topmost);
+
+    Bytes expected = layout;
+    expected[16] = 1; // maximized at close; the rectangle stays the normal one
+    EXPECT_EQ(Stored(IDS_SETTINGS_WINDOW_LAYOUT), expected);
+    EXPECT_EQ(Stored(IDS_SETTINGS_ACCELERATORS), Bytes{0});
+}
+
+TEST_F(ProgramSettingsTest, KeyTableOfFiveBytesGivesTheBuiltInTable) {
+    RunAndClose();
+    const Bytes builtIn = Stored(IDS_SETTINGS_ACCELERATORS);
+    ASSERT_GE(builtIn.size(), 6u);
+    Profile().WriteProfileBinary(m_section, LoadResString(IDS_SETTINGS_ACCELERATORS),
+                                 Bytes(builtIn.begin(), builtIn.begin() + 5));
+    RunAndClose();
+    EXPECT_EQ(Stored(IDS_SETTINGS_ACCELERATORS), builtIn);
 }
 
 } // namespace
