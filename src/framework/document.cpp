@@ -15,7 +15,7 @@
 
 namespace {
 std::string ErrorText(DWORD error) {
-    return SystemMessageText(error).value_or(LoadResString(kIdsGenericFailure));
+    return SystemMessageText(error).value_or(LoadResString(IDS_FW_UNEXPECTED_ERROR));
 }
 
 // Documents are small; anything larger than this is not one and is not read into memory.
@@ -87,17 +87,20 @@ bool CDocument::OnOpenDocument(const char* path) {
 }
 
 bool CDocument::OnSaveDocument(const char* path) {
-    DWORD error;
+    std::string reason;
     try {
         CArchive archive{std::string(path)};
         Serialize(archive);
-        error = ReplaceFileContent(path, archive.Bytes());
+        if (DWORD error = ReplaceFileContent(path, archive.Bytes()); error != ERROR_SUCCESS)
+            reason = ErrorText(error);
     } catch (const std::bad_alloc&) {
-        error = ERROR_NOT_ENOUGH_MEMORY;
+        reason = ErrorText(ERROR_NOT_ENOUGH_MEMORY);
+    } catch (const std::exception&) {
+        // The document could not produce its bytes; the file on disk is untouched.
+        reason = LoadResString(IDS_FW_UNEXPECTED_ERROR);
     }
-    if (error != ERROR_SUCCESS) {
-        AppMessageBox(FormatResString(IDS_FW_SAVE_FAILED, path, ErrorText(error).c_str()),
-                      MB_ICONERROR);
+    if (!reason.empty()) {
+        AppMessageBox(FormatResString(IDS_FW_SAVE_FAILED, path, reason.c_str()), MB_ICONERROR);
         return false;
     }
     SetModifiedFlag(false);
