@@ -34,7 +34,10 @@ protected:
         for (int i = 0; i < 300 && !frame; ++i) {
             if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0)
                 break;
+            // The window exists while it is still being created; start-up shows it when done.
             frame = FindWindowA(windowClass.c_str(), nullptr);
+            if (frame && !IsWindowVisible(frame))
+                frame = nullptr;
         }
         EXPECT_NE(frame, nullptr) << "the program did not show its main window";
         if (frame) {
