@@ -134,6 +134,18 @@ TEST(CalEvaluator, ReadsQueuedNumbersUntilTheEndValue) {
     EXPECT_EQ(host.events[2].data1, 0);
 }
 
+TEST(CalEvaluator, EvaluatesOperandsLeftToRight) {
+    RecordingHost host;
+    host.queue = {10, 3, 50, 8};
+    RunProgram(ReadProgram("(do (message (- (dllcall \"q.dll\" \"GetLong\") (dllcall \"q.dll\" "
+                           "\"GetLong\"))) (message (< (dllcall \"q.dll\" \"GetLong\") "
+                           "(dllcall \"q.dll\" \"GetLong\"))))"),
+               host);
+    ASSERT_EQ(host.calls.size(), 6u);
+    EXPECT_EQ(host.calls[2], "message 7");
+    EXPECT_EQ(host.calls[5], "message 0");
+}
+
 TEST(CalEvaluator, ExitEndsTheProgramWithoutError) {
     RecordingHost host;
     RunProgram(ReadProgram("(do (insert 0 0 CHANAFT 1) (exit) (insert 1 0 CHANAFT 2))"), host);
@@ -181,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"(include \"need20.cal\")", 1, 1, "unknown function include", 1},
                       Failure{"(+ 1 x)", 1, 6, "unknown variable x", 1},
                       Failure{"(+ 1 2 3)", 1, 1, "+ takes 2 arguments, not 3", 1},
+                      Failure{"(- 1 2 3)", 1, 1, "- takes 1..2 arguments, not 3", 1},
                       Failure{"(if 1 (+ 1 1) (+ 2 2))", 1, 1, "if takes 2 arguments", 1},
                       Failure{"(/ 5 0)", 1, 1, "division by zero", 1},
                       Failure{"(long l 1) (%= l 0)", 1, 12, "division by zero", 1},

@@ -306,6 +306,7 @@ private:
             return Store(form, Arithmetic(op == Op::Increment ? Op::Add : Op::Sub, Eval(a[1]),
                                           Number(1), form));
         case Op::Sub:
+            Arity(form, 1, 2);
             if (a.size() == 2)
                 return Arithmetic(Op::Sub, Number(0), Eval(a[1]), form);
             [[fallthrough]];
@@ -314,6 +315,7 @@ private:
         case Op::Div:
         case Op::Mod: {
             Arity(form, 2);
+            // Left before right: operands may have effects (a library call reads the queue).
             const Value left = Eval(a[1]);
             return Arithmetic(op, left, Eval(a[2]), form);
         }
