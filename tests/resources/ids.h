@@ -1,0 +1,1 @@
+#define IDS_NAMED 4711
