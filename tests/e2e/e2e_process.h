@@ -1,0 +1,58 @@
+#pragma once
+// Programs of the end-to-end tests as separate processes: started from a command line, waited
+// for with a bound, and ended when a test leaves them behind.
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A path built by CMake ("Z:/...") as Windows writes it.
+std::string WindowsPath(std::string path);
+// Quotes a command-line argument.
+std::string Quote(const std::string& arg);
+
+// Polls `done` every 20 ms (keeping this thread's messages moving) until it holds or `timeoutMs`
+// passed; returns whether it held.
+bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& done);
+
+class CChildProcess {
+public:
+    CChildProcess() = default;
+    ~CChildProcess();
+    CChildProcess(const CChildProcess&) = delete;
+    CChildProcess& operator=(const CChildProcess&) = delete;
+
+    bool Start(const std::string& commandLine);
+    // The exit code once the process has ended within `timeoutMs`.
+    std::optional<DWORD> WaitExit(DWORD timeoutMs);
+    bool Running() const;
+    void Kill();
+    DWORD Id() const { return m_info.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION m_info{};
+};
+
+// Runs a console program to its end (at most `timeoutMs`) and returns its standard output.
+std::optional<std::string> RunForOutput(const std::string& commandLine, DWORD timeoutMs = 30000);
+
+std::vector<std::string> ReadLines(const std::string& path);
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
+
+// The first visible top-level window of process `pid` with class `className`.
+HWND FindProcessWindow(DWORD pid, const char* className);
+
+// A message box of process `pid`: its window and its text.
+struct MessageBoxSeen {
+    HWND wnd = nullptr;
+    std::string text;
+};
+std::optional<MessageBoxSeen> WaitForMessageBox(DWORD pid, DWORD timeoutMs);
+// Presses a button of a dialog or message box of another process.
+void PressButton(HWND dialog, int id);
+
+} // namespace e2e
