@@ -2,6 +2,7 @@
 
 #include "app/curvio_app.h"
 #include "core/app/startup_rules.h"
+#include "framework/app_prompt.h"
 #include "framework/resource_module.h"
 #include "mainframe/settings/launch_entry.h"
 #include "resources/resource_ids.h"
@@ -36,7 +37,8 @@ HACCEL CreateTable(const curvio::AcceleratorTable& entries) {
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_settings(GetApp()->Profile()), m_strClassName(LoadResString(IDS_WINDOW_CLASS)) {
+    : m_settings(GetApp()->Profile()), m_hostLink(AppPrompt()),
+      m_strClassName(LoadResString(IDS_WINDOW_CLASS)) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
     m_settings.ReadAtConstruction();
 }

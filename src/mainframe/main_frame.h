@@ -2,6 +2,7 @@
 // The program's main window: the MDI frame of class "CurvioWindowClass" (string 138), by which
 // a second instance and the CAL helper library find it. It owns the settings record.
 #include "framework/mdi_frame_wnd.h"
+#include "host/host_link.h"
 #include "mainframe/settings/settings_store.h"
 
 #include <string>
@@ -28,6 +29,8 @@ public:
     CSettings m_settings;
     curvio::CanvasGeometry m_canvas;
     curvio::CanvasBitmapInfo m_canvasBitmapInfo{};
+    // The link to the host sequencer over DDE; it keeps nothing between calls.
+    CHostLink m_hostLink;
 
 protected:
     const char* GetFrameClassName() const override;

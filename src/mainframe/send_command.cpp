@@ -19,13 +19,12 @@ void RunSendCommand(const curvio::CCurvioDocData& data) {
     if (!frame)
         return;
     IUserPrompt& prompt = AppPrompt();
-    const CHostLink host(prompt);
     const curvio::CalTemplates templates =
         curvio::LoadCalTemplates([](unsigned id) { return LoadResString(id); });
     const HWND owner = frame->m_hWnd;
     const SendContext context{
         prompt,
-        host,
+        frame->m_hostLink,
         templates,
         EnsureCalListBox(owner, GetResourceHandle()),
         app->m_strTempMergePath,
