@@ -82,7 +82,9 @@ PreviewMark PreviewMarkFor(EventKind kind, int value) {
     PreviewMark mark;
     switch (kind) {
     case EventKind::PitchWheel: {
-        const int k = std::clamp(value - 8192, -8192, 8191);
+        // A value from a damaged file can lie anywhere in 32 bits: offset it in 64.
+        const auto k =
+            static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} - 8192, -8192, 8191));
         if (k >= -64 && k <= 63) {
             mark.shape = PreviewMark::Shape::ZeroMark;
             mark.row = 64;

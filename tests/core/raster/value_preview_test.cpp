@@ -28,6 +28,8 @@ TEST(PreviewMarkFor, ZeroMarksAndBarsByEventKind) {
         {EventKind::PitchWheel, 8192 + 300, Shape::Bar, 0, 62, 64},
         {EventKind::PitchWheel, 16384, Shape::Bar, 0, 1, 64},  // K clamped to 8191
         {EventKind::PitchWheel, -512, Shape::Bar, 0, 64, 128}, // below the band: K -8192
+        {EventKind::PitchWheel, std::numeric_limits<int>::min(), Shape::Bar, 0, 64, 128},
+        {EventKind::PitchWheel, std::numeric_limits<int>::max(), Shape::Bar, 0, 1, 64},
         // Pressure and controllers: the 7-bit value, 0 a zero mark on the bottom row.
         {EventKind::ChannelPressure, 0, Shape::ZeroMark, 128, 0, 0},
         {EventKind::ChannelPressure, -3, Shape::ZeroMark, 128, 0, 0},
