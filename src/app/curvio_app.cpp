@@ -5,6 +5,7 @@
 #include "app/shell_services.h"
 #include "app/single_instance.h"
 #include "core/app/startup_rules.h"
+#include "document/curvio_doc.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
 #include "framework/mdi_child_wnd.h"
@@ -77,9 +78,9 @@ bool CCurvioApp::InitInstance() {
     LoadRecentFileList(0, "Recent File List", "File%d", 4, 30);
     m_nPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
 
-    // The curve document's own classes plug in here as they arrive; until then the template
-    // shows documents with the framework's bases.
-    AddDocTemplate(MakeDocTemplate<CDocument, CMDIChildWnd, CView>(IDR_CURVETYPE));
+    // The child frame and the editor view plug in here as they arrive; until then the template
+    // shows curve documents in the framework's bases.
+    AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
     m_hDocMenu = GetFirstDocTemplate()->m_hMenuShared;
     m_hDocSubMenu = m_hDocMenu ? GetSubMenu(m_hDocMenu, 1) : nullptr;
 

@@ -26,8 +26,9 @@
 #define IDS_GENERAL_OPTIONS 1039
 #define IDS_LAUNCH_ENTRY_KEY 1040
 
-// Strings of the curve document.
+// Strings of the curve document. 61940 and up are the program's own additions.
 #define IDS_DOCUMENT_DAMAGED 1003
+#define IDS_DOCUMENT_TOO_MANY_POINTS 61940
 
 // CAL program templates: curve events and the list-box loops.
 #define IDS_CAL_PITCH_WHEEL 160

@@ -1,0 +1,134 @@
+#include "document/curvio_doc.h"
+
+#include "core/archive/archive_reader.h"
+#include "core/document/curve_ops.h"
+#include "core/document/cvd_file.h"
+#include "core/settings/new_document_defaults.h"
+#include "document/canvas.h"
+#include "framework/resource_module.h"
+#include "framework/wait_cursor.h"
+#include "framework/win_app.h"
+#include "mainframe/settings/settings_store.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+// The stored new-document record, read again for every new document, or the built-in
+// defaults when there is no profile.
+curvio::NewDocumentDefaults NewDocumentDefaultsFromProfile() {
+    CWinApp* app = GetApp();
+    if (!app || !app->HasProfile()) {
+        return {};
+    }
+    return CSettings(app->Profile()).ReadNewDocumentDefaults();
+}
+
+} // namespace
+
+int CCurvioDoc::BandTop() {
+    return CurrentCanvas().bandTop;
+}
+
+bool CCurvioDoc::OnNewDocument() {
+    CWaitCursor wait;
+    if (!CDocument::OnNewDocument()) {
+        return false;
+    }
+    m_bLastReportedModified = false;
+    m_history.Reset();
+    NewDocumentDefaultsFromProfile().ApplyTo(m_data);
+    curvio::AddFirstPoint(m_data, BandTop());
+    Checkpoint(false);
+    return true;
+}
+
+void CCurvioDoc::Serialize(CArchive& archive) {
+    if (archive.IsStoring()) {
+        const auto image = curvio::WriteCurvioDocData(m_data);
+        archive.Write(image.data(), image.size());
+        return;
+    }
+    m_bLoadSucceeded = true;
+    try {
+        const auto bytes = archive.Remaining();
+        m_data = curvio::LoadCurvioDocData(bytes, BandTop());
+        archive.Skip(bytes.size());
+    } catch (const curvio::ArchiveClassError&) {
+        throw; // not a curve document: the framework's open-failure message
+    } catch (const curvio::CoreError&) {
+        m_bLoadSucceeded = false;
+        m_data = {};
+    }
+}
+
+bool CCurvioDoc::OnOpenDocument(const char* path) {
+    if (!CDocument::OnOpenDocument(path)) {
+        return false;
+    }
+    if (!m_bLoadSucceeded) {
+        AppMessageBox(IDS_DOCUMENT_DAMAGED, MB_ICONERROR | MB_HELP, kHelpDocumentDamaged);
+        return false;
+    }
+    m_bLastReportedModified = false;
+    m_history.Reset();
+    Checkpoint(false);
+    return true;
+}
+
+bool CCurvioDoc::OnSaveDocument(const char* path) {
+    try {
+        return CDocument::OnSaveDocument(path);
+    } catch (const curvio::CoreError&) {
+        // The data cannot be written in the file's layout (more points than it can count);
+        // nothing was written.
+        AppMessageBox(FormatResString(IDS_FW_SAVE_FAILED, path,
+                                      LoadResString(IDS_DOCUMENT_TOO_MANY_POINTS).c_str()),
+                      MB_ICONERROR);
+        return false;
+    }
+}
+
+void CCurvioDoc::DeleteContents() {
+    m_data = {};
+}
+
+void CCurvioDoc::SetModifiedFlag(bool modified) {
+    CDocument::SetModifiedFlag(modified);
+    if (!modified) {
+        m_history.MarkSaved();
+    }
+    RefreshTitlesIfModifiedChanged();
+}
+
+void CCurvioDoc::Checkpoint(bool modified) {
+    m_history.Checkpoint(m_data, modified);
+    SetModifiedFlag(modified);
+}
+
+void CCurvioDoc::Undo() {
+    if (m_history.Undo(m_data)) {
+        AfterSnapshotApplied();
+    }
+}
+
+void CCurvioDoc::Redo() {
+    if (m_history.Redo(m_data)) {
+        AfterSnapshotApplied();
+    }
+}
+
+void CCurvioDoc::AfterSnapshotApplied() {
+    curvio::RebuildGeometry(m_data, BandTop());
+    UpdateAllViews(nullptr);
+    CDocument::SetModifiedFlag(m_history.IsModified());
+    RefreshTitlesIfModifiedChanged();
+}
+
+bool CCurvioDoc::RefreshTitlesIfModifiedChanged() {
+    if (m_bModified == m_bLastReportedModified) {
+        return false;
+    }
+    m_bLastReportedModified = m_bModified;
+    UpdateFrameTitles();
+    return true;
+}
