@@ -2,6 +2,8 @@
 // resource module.
 #include "win_test_support.h"
 
+#include "core/document/curve_ops.h"
+#include "core/document/cvd_file.h"
 #include "framework/registry_profile.h"
 #include "resources/resource_ids.h"
 
@@ -11,6 +13,16 @@
 #include <memory>
 
 namespace {
+
+// A document file the program opens: a new curve as the program writes it.
+void WriteNewCurveDocument(const std::string& path) {
+    curvio::CCurvioDocData data;
+    curvio::AddFirstPoint(data, 136);
+    const auto image = curvio::WriteCurvioDocData(data);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
+}
 
 const std::string kCurvio = WinePath(CURVIO_EXE);
 constexpr DWORD kTimeout = 20000;
@@ -86,7 +98,7 @@ protected:
 TEST_F(FirstInstanceTest, SecondStartWithAPathMakesTheFirstOpenIt) {
     std::string name = "handoff-" + std::to_string(GetCurrentProcessId()) + ".cvd";
     std::string path = TempFolder() + name;
-    { std::ofstream(path, std::ios::binary) << "curve"; }
+    WriteNewCurveDocument(path);
     auto before = DocumentTitles();
 
     RunSecond(Quoted(path));
@@ -159,7 +171,7 @@ TEST(StartWithStoredOptions, NoNewDocumentAtStartupOpensNothingButAnExplicitFile
     const std::vector<std::vector<uint8_t>> values = {{0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0}, {0}};
     std::string name = "explicit-" + std::to_string(GetCurrentProcessId()) + ".cvd";
     std::string path = TempFolder() + name;
-    { std::ofstream(path, std::ios::binary) << "curve"; }
+    WriteNewCurveDocument(path);
     for (const auto& value : values) {
         StoredGeneralOptions stored(value);
         for (bool withFile : {false, true}) {
