@@ -76,16 +76,15 @@ bool CCurvioDoc::OnOpenDocument(const char* path) {
 }
 
 bool CCurvioDoc::OnSaveDocument(const char* path) {
-    try {
-        return CDocument::OnSaveDocument(path);
-    } catch (const curvio::CoreError&) {
-        // The data cannot be written in the file's layout (more points than it can count);
-        // nothing was written.
+    // The file counts its points in 16 bits; a longer curve is refused before anything is
+    // written, with a reason the user can act on.
+    if (m_data.m_points.m_count > curvio::kMaxStoredPoints) {
         AppMessageBox(FormatResString(IDS_FW_SAVE_FAILED, path,
                                       LoadResString(IDS_DOCUMENT_TOO_MANY_POINTS).c_str()),
                       MB_ICONERROR);
         return false;
     }
+    return CDocument::OnSaveDocument(path);
 }
 
 void CCurvioDoc::DeleteContents() {
