@@ -143,12 +143,21 @@ void CBarSite::FloatControlBar(CControlBar* bar, POINT screen) {
     RequestLayout();
 }
 
-void CBarSite::DockToLastPlace(CControlBar* bar) {
-    UINT id = AFX_IDW_DOCKBAR_TOP;
+UINT CBarSite::LastDockId(const CControlBar* bar) const {
     for (const auto& [known, dockId] : m_lastDock)
         if (known == bar)
-            id = dockId;
-    CDockBar* dock = GetDockBarById(id);
+            return dockId;
+    return 0;
+}
+
+void CBarSite::SetLastDockId(CControlBar* bar, UINT dockId) {
+    std::erase_if(m_lastDock, [&](const auto& entry) { return entry.first == bar; });
+    if (GetDockBarById(dockId))
+        m_lastDock.emplace_back(bar, dockId);
+}
+
+void CBarSite::DockToLastPlace(CControlBar* bar) {
+    CDockBar* dock = GetDockBarById(LastDockId(bar));
     DockControlBar(bar, dock ? dock->Side() : CBRS_ALIGN_TOP);
 }
 

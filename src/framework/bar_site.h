@@ -34,6 +34,9 @@ public:
     void FloatControlBar(CControlBar* bar, POINT screen);
     // Docks a floating bar where it was docked last (the top dock bar when never docked).
     void DockToLastPlace(CControlBar* bar);
+    // The dock bar a floating bar was docked in last (0 when never), and setting it.
+    UINT LastDockId(const CControlBar* bar) const;
+    void SetLastDockId(CControlBar* bar, UINT dockId);
     void ShowControlBar(CControlBar* bar, bool show);
 
     // Every bar of the site except the dock bars, in the order they were added.

@@ -126,3 +126,72 @@
 #define IDS_SETTINGS_NEW_DOCUMENT_DEFAULTS 1109
 #define IDS_SETTINGS_HOT_KEY 1113
 #define IDS_SETTINGS_HOST_PROGRAM 1114
+
+// Main frame bars: toolbar resources (with their bitmaps), bar ids, titles, status panes.
+#define IDR_EVENTBAR 133
+#define IDR_TIMEBAR 169
+#define IDR_VIEWBAR 144
+#define IDR_INSTRUMENTBAR 106
+#define IDW_EVENTBAR 120
+#define IDW_VIEWBAR 121
+#define IDW_TIMEBAR 122
+#define IDW_INSTRUMENTBAR 129
+#define IDW_DOCBAR 130
+#define IDW_TOOLBAR 0xE800
+#define IDW_STATUS_BAR 0xE801
+#define IDS_TITLE_TOOLBAR 151
+#define IDS_TITLE_EVENTBAR 152
+#define IDS_TITLE_VIEWBAR 159
+#define IDS_TITLE_INSTRUMENTBAR 177
+#define IDS_TITLE_TIMEBAR 409
+#define IDS_PANE_POSITION 146
+#define IDS_PANE_TPQN 147
+#define IDS_PANE_INSTRUMENT 243
+#define IDS_PANE_TIME_SIGNATURE 410
+#define IDS_KIND_PITCH_WHEEL 1015
+#define IDS_KIND_CHANNEL_PRESSURE 1110
+#define IDS_CHANNEL 1102
+#define IDS_BAR_MENU 1014
+#define IDS_DIALOG_CHARSET 1170
+#define IDS_DIALOG_FACE 1171
+#define IDS_DIALOG_FACE_FALLBACK 1172
+#define IDS_IDLE_MESSAGE 0xE001
+
+// Toolbar controls of the main frame (their ids are the command ids of their notifications).
+#define IDC_EVENT_KIND 1002
+#define IDC_PARAMETER 32788
+#define IDC_CHANNEL 32789
+#define IDC_STEP 32790
+#define IDC_ZOOM 32798
+#define IDC_BEATS 32813
+#define IDC_BEAT_UNIT 32814
+#define IDC_TPQN 32817
+#define IDC_INSTRUMENT 40003
+
+// Commands of the main frame and of the curve document that its bars and menus carry.
+#define ID_VIEW_ALWAYSONTOP 32772
+#define ID_CURVE_ADD_BEZIER 32774
+#define ID_CURVE_ADD_LINE 32775
+#define ID_CURVE_REMOVE_LAST 32776
+#define ID_VIEW_EVENTBAR 32787
+#define ID_HOST_SELECTTRACK 32792
+#define ID_ZOOM_OUT 32799
+#define ID_ZOOM_IN 32800
+#define ID_VIEW_VIEWBAR 32801
+#define ID_INSTRUMENT_SETUP 32803
+#define ID_VIEW_TIMEBAR 32816
+#define ID_VIEW_FAVORITES 32822
+#define ID_CURVE_STEP_DIALOG 32876
+#define ID_NEXT_PANE 32878
+#define ID_PREV_PANE 32879
+#define ID_VIEW_OPTIONS 32880
+#define ID_CURVE_EXPORT 32895
+#define ID_VIEW_INSTRUMENTBAR 40004
+#define ID_VIEW_DOCBAR 40005
+#define ID_VIEW_TOOLBAR 0xE800
+#define ID_VIEW_STATUS_BAR 0xE801
+#define ID_EDIT_UNDO 57643
+#define ID_EDIT_REDO 57644
+
+// The hidden list box the CAL helper library reads.
+#define IDC_CAL_LIST 126

@@ -1,0 +1,61 @@
+#include "core/bars/toolbar_values.h"
+
+#include "core/midi/parameter_number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace curvio {
+
+int ZoomToIndex(double zoom) {
+    if (std::isnan(zoom))
+        return ZoomToIndex(kDefaultZoom);
+    long index = std::lround(10.0 - zoom * 10.0);
+    return static_cast<int>(std::clamp(index, 0L, static_cast<long>(kZoomItems - 1)));
+}
+
+double IndexToZoom(int index) {
+    return (10 - std::clamp(index, 0, kZoomItems - 1)) * 0.1;
+}
+
+std::string FormatStep(double step) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", step);
+    return text;
+}
+
+double ParseStepText(std::string_view text) {
+    std::string copy(text);
+    double value = std::strtod(copy.c_str(), nullptr);
+    if (std::isnan(value))
+        value = 0.0;
+    return std::clamp(value, kMinStep, kMaxStep);
+}
+
+std::uint8_t ParseBeatsText(std::string_view text) {
+    std::int32_t value = ParseDecimalPrefix(text);
+    if (value <= 0)
+        return 1;
+    if (value >= 100)
+        return 99;
+    return static_cast<std::uint8_t>(value);
+}
+
+std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text) {
+    if (!KindHasParameter(kind))
+        return std::nullopt;
+    // Something that reads as no number at all (empty, blanks, letters) is not typed a number.
+    size_t first = text.find_first_not_of(" \t");
+    if (first != std::string_view::npos && (text[first] == '+' || text[first] == '-'))
+        ++first;
+    if (first >= text.size() || text[first] < '0' || text[first] > '9')
+        return std::nullopt;
+    ParameterNumberResult result = GetParameterNumber(kind, std::nullopt, text);
+    if (const auto* number = std::get_if<std::int32_t>(&result))
+        return *number;
+    return std::nullopt;
+}
+
+} // namespace curvio

@@ -1,0 +1,83 @@
+#pragma once
+// The bars of the main window: the status bar, the dock bars, the five toolbars with their
+// embedded controls, and the hidden list box the CAL helper library reads. The controls mirror
+// the active curve document (SyncBarsToDocument) and write the user's changes back into it.
+#include "core/midi/parameter_number.h"
+#include "framework/bar_site.h"
+#include "framework/status_bar.h"
+#include "framework/toolbar_ex.h"
+#include "mainframe/toolbar_document.h"
+
+#include <array>
+#include <memory>
+
+class CMainBars {
+public:
+    // Creates every bar and control in the frame's site (steps of window creation: status bar,
+    // dock bars, toolbars, hidden list box), with `font` on the controls. False when any of
+    // them could not be made.
+    bool Create(CBarSite& site, HFONT font);
+
+    // Every control from the document, or all disabled and empty without one.
+    void SyncBarsToDocument(IToolbarDocument* document);
+    // A notification of a toolbar control, applied to the document. False when it is not one.
+    bool OnControlNotify(UINT id, UINT code, IToolbarDocument* document);
+    // An up/down button was pressed: steps the edit next to it. False when it is not ours.
+    bool OnSpinDelta(HWND spin, int delta);
+    // Enter in the parameter box: a typed number that names an item of the list applies it.
+    void OnParameterTyped(IToolbarDocument* document);
+    // The parameter number the box names for the kind: the selected item's data, else its text.
+    curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const;
+
+    // Moves the focus round the ring; `view` is the active editor view (or null).
+    void CyclePane(bool forward, HWND view);
+    const std::array<HWND, 10>& FocusRing() const { return m_ring; }
+
+    // The bar behind a show/hide command (ID_VIEW_TOOLBAR, ...), or null.
+    CControlBar* BarForCommand(UINT id);
+    void ShowPrompt(UINT id);
+
+    HWND CalListBox() const { return m_calList; }
+    CStatusBarEx& StatusBar() { return m_wndStatusBar; }
+    CToolBarEx& ToolBar() { return m_wndToolBar; }
+    CToolBarEx& EventBar() { return m_wndEventBar; }
+    CTpqnToolBarEx& TimeBar() { return m_wndTimeBar; }
+    CToolBarEx& ViewBar() { return m_wndViewBar; }
+    CToolBarEx& InstrumentBar() { return m_wndInstrumentBar; }
+
+    HWND m_kind = nullptr;
+    HWND m_parameter = nullptr;
+    HWND m_channel = nullptr;
+    HWND m_step = nullptr;
+    HWND m_stepSpin = nullptr;
+    HWND m_zoom = nullptr;
+    HWND m_beats = nullptr;
+    HWND m_beatsSpin = nullptr;
+    HWND m_beatUnit = nullptr;
+    HWND m_tpqn = nullptr;
+    HWND m_instrument = nullptr;
+
+private:
+    bool CreateToolBar(CToolBarEx& bar, UINT id, UINT resource, UINT title);
+    HWND CreateCombo(CToolBarEx& bar, UINT id, int width, int listHeight, DWORD style);
+    HWND CreateEdit(CToolBarEx& bar, UINT id, int width, int offset, int index, HWND& spin);
+    bool CreateControls();
+    void EnableControls(bool enable);
+    void SetEditText(HWND edit, bool& guard, const std::string& text);
+
+    CBarSite* m_site = nullptr;
+    HFONT m_font = nullptr;
+    int m_controlHeight = 21;
+    CStatusBarEx m_wndStatusBar;
+    CToolBarEx m_wndToolBar;
+    CToolBarEx m_wndEventBar;
+    CTpqnToolBarEx m_wndTimeBar;
+    CToolBarEx m_wndViewBar;
+    CToolBarEx m_wndInstrumentBar;
+    HWND m_calList = nullptr;
+    std::array<HWND, 10> m_ring{};
+    // Set while the frame writes the step and beats edits itself, so that their change
+    // notifications do not go back into the document.
+    bool m_bSettingStep = false;
+    bool m_bSettingBeats = false;
+};
