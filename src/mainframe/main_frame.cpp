@@ -3,10 +3,15 @@
 #include "app/curvio_app.h"
 #include "core/app/startup_rules.h"
 #include "framework/app_prompt.h"
+#include "framework/bar_state.h"
+#include "framework/document.h"
 #include "framework/resource_module.h"
+#include "framework/view.h"
 #include "mainframe/settings/launch_entry.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
+
+#include <commctrl.h>
 
 #include <cstring>
 #include <vector>
@@ -14,6 +19,19 @@
 namespace {
 // Help context of the question before removing the settings.
 constexpr DWORD kCleanupHelpContext = 0x40008;
+
+// Notifications of the toolbar controls that change the active document.
+struct ControlNotification {
+    UINT id;
+    UINT code;
+};
+constexpr ControlNotification kControlNotifications[] = {
+    {IDC_EVENT_KIND, CBN_SELENDOK},  {IDC_CHANNEL, CBN_SELENDOK}, {IDC_ZOOM, CBN_SELENDOK},
+    {IDC_BEAT_UNIT, CBN_SELENDOK},   {IDC_TPQN, CBN_SELENDOK},    {IDC_PARAMETER, CBN_SELENDOK},
+    {IDC_PARAMETER, CBN_EDITCHANGE}, {IDC_STEP, EN_CHANGE},       {IDC_BEATS, EN_CHANGE},
+};
+constexpr UINT kBarCommands[] = {ID_VIEW_TOOLBAR, ID_VIEW_EVENTBAR,      ID_VIEW_TIMEBAR,
+                                 ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR};
 
 curvio::AcceleratorTable EntriesOf(HACCEL table) {
     const int count = table ? CopyAcceleratorTableA(table, nullptr, 0) : 0;
@@ -38,9 +56,29 @@ HACCEL CreateTable(const curvio::AcceleratorTable& entries) {
 
 CMainFrame::CMainFrame()
     : m_settings(GetApp()->Profile()), m_hostLink(AppPrompt()),
-      m_strClassName(LoadResString(IDS_WINDOW_CLASS)) {
+      m_strClassName(LoadResString(IDS_WINDOW_CLASS)),
+      m_fontDialog(IDS_DIALOG_CHARSET, IDS_DIALOG_FACE, IDS_DIALOG_FACE_FALLBACK) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
     m_settings.ReadAtConstruction();
+    for (UINT id : kBarCommands) {
+        MapCommand(id, [this, id] { OnToggleBar(id); });
+        MapUpdate(id, [this, id](CCmdUI& ui) {
+            CControlBar* bar = m_bars.BarForCommand(id);
+            ui.Enable(bar && bar->m_hWnd);
+            ui.SetCheck(bar && bar->IsVisible() ? 1 : 0);
+        });
+    }
+    MapCommand(ID_VIEW_ALWAYSONTOP, [this] { OnAlwaysOnTop(); });
+    MapUpdate(ID_VIEW_ALWAYSONTOP, [this](CCmdUI& ui) {
+        ui.Enable(true);
+        ui.SetCheck(m_settings.m_layout.m_bAlwaysOnTop ? 1 : 0);
+    });
+    MapCommand(ID_NEXT_PANE, [this] { OnCyclePane(true); });
+    MapCommand(ID_PREV_PANE, [this] { OnCyclePane(false); });
+    for (const ControlNotification& notification : kControlNotifications)
+        MapNotify(notification.id, notification.code, [this, notification] {
+            m_bars.OnControlNotify(notification.id, notification.code, ActiveToolbarDocument());
+        });
 }
 
 CMainFrame::~CMainFrame() {
@@ -69,11 +107,69 @@ bool CMainFrame::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateCon
 int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (CMDIFrameWnd::OnCreate(create) == -1)
         return -1;
+    m_site = std::make_unique<CBarSite>(m_hWnd);
+    if (!m_bars.Create(*m_site, m_fontDialog.Get()))
+        return -1;
+    auto watch = [this] { return static_cast<const void*>(ActiveToolbarDocument()); };
+    auto refresh = [this] { SyncBarsToDocument(ActiveToolbarDocument()); };
+    for (CToolBarEx* bar :
+         {&m_bars.ToolBar(), &m_bars.EventBar(), static_cast<CToolBarEx*>(&m_bars.TimeBar()),
+          &m_bars.ViewBar(), &m_bars.InstrumentBar()})
+        bar->WatchActiveDocument(watch, refresh);
     ApplyLaunchEntry();
+    LoadBarState(*m_site, GetApp()->Profile(), BarStateBase());
     m_settings.ReadAtWindowCreation();
     m_settings.PlaceMainWindow(m_hWnd);
     ComputeCanvas();
+    RecalcLayout();
     return 0;
+}
+
+std::string CMainFrame::BarStateBase() const {
+    return m_settings.Names().section + "\\" + m_settings.Names().barState;
+}
+
+void CMainFrame::RecalcLayout() {
+    RECT client{};
+    GetClientRect(m_hWnd, &client);
+    if (m_site)
+        m_site->RecalcLayout(client);
+    if (m_hWndMDIClient)
+        MoveWindow(m_hWndMDIClient, client.left, client.top, client.right - client.left,
+                   client.bottom - client.top, TRUE);
+}
+
+IToolbarDocument* CMainFrame::ActiveToolbarDocument() {
+    return dynamic_cast<IToolbarDocument*>(GetActiveDocument());
+}
+
+void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
+    m_bars.SyncBarsToDocument(document);
+}
+
+curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
+    return m_bars.GetParameterNumber(kind);
+}
+
+void CMainFrame::OnToggleBar(UINT id) {
+    CControlBar* bar = m_bars.BarForCommand(id);
+    if (bar && m_site)
+        m_site->ShowControlBar(bar, !bar->IsVisible());
+}
+
+void CMainFrame::OnAlwaysOnTop() {
+    bool topmost = (GetWindowLongA(m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0;
+    SetWindowPos(m_hWnd, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_settings.m_layout.m_bAlwaysOnTop = topmost;
+}
+
+void CMainFrame::OnCyclePane(bool forward) {
+    if (GetActiveWindow() != m_hWnd)
+        return;
+    CFrameWnd* active = GetActiveFrame();
+    CView* view = active && active != this ? active->GetActiveView() : nullptr;
+    m_bars.CyclePane(forward, view ? view->m_hWnd : nullptr);
 }
 
 void CMainFrame::ApplyLaunchEntry() {
@@ -96,9 +192,11 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 void CMainFrame::OnClose() {
-    // The settings are written before the documents are asked to close, so they are kept
-    // even when the user then cancels the close.
+    // The settings and the bar state are written before the documents are asked to close, so
+    // they are kept even when the user then cancels the close.
     m_settings.WriteAtClose(IsZoomed(m_hWnd) != FALSE, GetCurvioApp()->m_dwResourceVersion);
+    if (m_site)
+        SaveBarState(*m_site, GetApp()->Profile(), BarStateBase());
     CMDIFrameWnd::OnClose();
 }
 
@@ -111,6 +209,36 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CURVIO_HANDOFF:
         OnHandoff();
         return 0;
+    case WM_CURVIO_PARAMETER_TYPED:
+        m_bars.OnParameterTyped(ActiveToolbarDocument());
+        return 0;
+    case WM_RECALCPARENT:
+        RecalcLayout();
+        return 0;
+    case WM_SETMESSAGESTRING:
+        m_bars.ShowPrompt(static_cast<UINT>(wParam));
+        return 0;
+    case WM_QUERYDIALOGFONT:
+        return reinterpret_cast<LRESULT>(m_fontDialog.Get());
+    case WM_IDLEUPDATECMDUI: {
+        LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
+        if (m_site)
+            m_site->UpdateBars(true);
+        return result;
+    }
+    case WM_MENUSELECT:
+        // Panes 1-3 belong to the view's position and are cleared while a menu is open.
+        if (HIWORD(wParam) != 0xFFFF || lParam != 0)
+            for (int pane = 1; pane <= 3; ++pane)
+                m_bars.StatusBar().SetPaneText(pane, "", false);
+        break;
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->code == UDN_DELTAPOS &&
+            m_bars.OnSpinDelta(header->hwndFrom, reinterpret_cast<NMUPDOWN*>(lParam)->iDelta))
+            return TRUE;
+        break;
+    }
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);
         break;

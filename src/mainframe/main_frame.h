@@ -1,10 +1,17 @@
 #pragma once
 // The program's main window: the MDI frame of class "CurvioWindowClass" (string 138), by which
-// a second instance and the CAL helper library find it. It owns the settings record.
+// a second instance and the CAL helper library find it. It owns the settings record, the dialog
+// font, the control bars with the toolbar controls that mirror the active curve document, and
+// the hidden list box the CAL helper library reads.
+#include "framework/bar_site.h"
+#include "framework/dialog_font.h"
 #include "framework/mdi_frame_wnd.h"
 #include "host/host_link.h"
+#include "mainframe/main_bars.h"
 #include "mainframe/settings/settings_store.h"
+#include "mainframe/toolbar_document.h"
 
+#include <memory>
 #include <string>
 
 class CMainFrame : public CMDIFrameWnd {
@@ -25,6 +32,19 @@ public:
     // factors and the resolved colours.
     void ComputeCanvas();
 
+    // Sets every toolbar control from the document (all disabled and empty for none).
+    void SyncBarsToDocument(IToolbarDocument* document);
+    // The active document when it is a curve document, else null.
+    IToolbarDocument* ActiveToolbarDocument();
+    // The parameter number the parameter box names for the kind.
+    curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const;
+    HWND CalListBox() const { return m_bars.CalListBox(); }
+    HFONT DialogFont() const { return m_fontDialog.Get(); }
+    CMainBars& Bars() { return m_bars; }
+    CBarSite* Site() const { return m_site.get(); }
+
+    void RecalcLayout() override;
+
     // The user settings, stored in the application's profile.
     CSettings m_settings;
     curvio::CanvasGeometry m_canvas;
@@ -43,6 +63,14 @@ private:
     // A second instance left a path in the shared hand-off block: open it.
     void OnHandoff();
     void OnCleanup();
+    void OnToggleBar(UINT id);
+    void OnAlwaysOnTop();
+    void OnCyclePane(bool forward);
+    // The profile section base under which the bar state lives.
+    std::string BarStateBase() const;
 
     std::string m_strClassName;
+    CDialogFont m_fontDialog;
+    std::unique_ptr<CBarSite> m_site;
+    CMainBars m_bars;
 };

@@ -1,0 +1,55 @@
+#pragma once
+// The program's application object and main frame in the test process, with a per-test
+// profile, the real resource module and a curve document stand-in the frame takes as active.
+#include "app/curvio_app.h"
+#include "framework/document.h"
+#include "framework/registry_key.h"
+#include "framework/resource_module.h"
+#include "mainframe/main_frame.h"
+#include "resources/resource_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A curve document as the toolbar controls see it.
+class CFakeCurveDoc : public CDocument, public IToolbarDocument {
+public:
+    curvio::CCurvioDocData& ToolbarData() override { return m_data; }
+    void ToolbarDataChanged(bool checkpoint, bool geometry) override {
+        ++m_changes;
+        m_checkpoints += checkpoint ? 1 : 0;
+        m_geometryChanges += geometry ? 1 : 0;
+    }
+    curvio::CCurvioDocData m_data;
+    int m_changes = 0;
+    int m_checkpoints = 0;
+    int m_geometryChanges = 0;
+};
+
+class CTestMainFrame : public CMainFrame {
+public:
+    CDocument* GetActiveDocument() override { return m_pDocument; }
+    CDocument* m_pDocument = nullptr;
+};
+
+std::string WindowsPath(std::string path);
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A main frame made as start-up makes it; deleted when its window is destroyed.
+    CTestMainFrame* MakeFrame();
+    // Closes the frame as the user would and removes the quit message its end posts.
+    void CloseFrame(CTestMainFrame* frame);
+    // Handles the messages that are waiting.
+    static void Pump();
+
+    static HMODULE s_resources;
+    std::string m_company;
+    CCurvioApp m_app;
+};
