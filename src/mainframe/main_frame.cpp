@@ -4,6 +4,7 @@
 #include "core/app/startup_rules.h"
 #include "framework/app_prompt.h"
 #include "framework/bar_state.h"
+#include "framework/dialog.h"
 #include "framework/document.h"
 #include "framework/resource_module.h"
 #include "framework/view.h"
