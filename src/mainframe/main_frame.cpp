@@ -89,8 +89,10 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateContext* context) {
-    if (!CMDIFrameWnd::LoadFrame(resourceId, style, parent, context))
+    if (!CMDIFrameWnd::LoadFrame(resourceId, style, parent, context)) {
+        m_hAccelTable = nullptr; // the resource module's table, freed with the module
         return false;
+    }
     // The frame's table from here on is always one the frame created and destroys.
     const HACCEL builtIn = m_hAccelTable;
     const std::optional<curvio::AcceleratorTable> stored = m_settings.ReadAccelerators();
