@@ -52,10 +52,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$wine64" wineboot -i </dev/null >/dev/null 2>&1
     wineserver -w
     # Without a window manager Wine waits about 2 s whenever a window is hidden; unmanaged
-    # windows avoid that. Wine's own fonts give Tahoma and Marlett for captions and dialogs.
+    # windows avoid that.
     "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
     wineserver -w
+fi
+# Wine's own fonts give Tahoma and Marlett for captions and dialogs (checked every time: the
+# folder may appear only after the first boot has finished).
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+if [ ! -f "$fonts/marlett.ttf" ]; then
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/*.ttf "$fonts/" 2>/dev/null || true
 fi
 
 # The first process of a session hands its stdio to Wine's system processes: start the session
