@@ -93,6 +93,8 @@ bool CCurvioApp::InitInstance() {
         return false;
     }
     m_pMainWnd = m_pMainFrame;
+    // Document file-type registration with the shell belongs here too, once it exists.
+    EnableShellOpen();
 
     CCurvioCommandLineInfo commandLine;
     ParseCommandLine(commandLine);

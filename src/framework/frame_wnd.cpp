@@ -6,6 +6,8 @@
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
 
+#include <dde.h>
+
 namespace {
 const char kFrameClass[] = "CurvioFrame";
 } // namespace
@@ -150,6 +152,13 @@ bool CFrameWnd::PreTranslateMessage(MSG* msg) {
 void CFrameWnd::EnableModelessWindows(bool) {}
 
 LRESULT CFrameWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg >= WM_DDE_FIRST && msg <= WM_DDE_LAST) {
+        CWinApp* app = GetApp();
+        LRESULT result = 0;
+        if (app && app->m_pMainWnd == this && app->GetShellOpen() &&
+            app->GetShellOpen()->HandleMessage(m_hWnd, msg, wParam, lParam, result))
+            return result;
+    }
     switch (msg) {
     case WM_IDLEUPDATECMDUI:
         OnUpdateFrameTitle();

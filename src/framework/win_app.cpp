@@ -232,6 +232,10 @@ void CWinApp::CloseAllDocuments() {
         docTemplate->CloseAllDocuments();
 }
 
+void CWinApp::EnableShellOpen() {
+    m_shellOpen.emplace(m_strAppName);
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
     info.ParseCommandLine(GetCommandLineA());
 }

@@ -3,6 +3,7 @@
 // with idle processing (Run) and shut-down (ExitInstance), owns the document templates, the
 // registry profile and the recent-file list, and is the last target of command routing.
 #include "framework/cmd_target.h"
+#include "framework/dde_shell_open.h"
 #include "framework/recent_file_list.h"
 #include "framework/registry_profile.h"
 
@@ -71,6 +72,11 @@ public:
     bool SaveAllModified();
     void CloseAllDocuments();
 
+    // Lets the main frame answer the shell's DDE requests to open documents (service: the
+    // application name, topic "system").
+    void EnableShellOpen();
+    CDdeShellOpen* GetShellOpen() { return m_shellOpen ? &*m_shellOpen : nullptr; }
+
     void ParseCommandLine(CCommandLineInfo& info) const;
     // Runs the shell command; false when it failed.
     virtual bool ProcessShellCommand(CCommandLineInfo& info);
@@ -99,6 +105,7 @@ public:
 private:
     std::optional<CRegistryProfile> m_profile;
     std::optional<CRecentFileList> m_recentFiles;
+    std::optional<CDdeShellOpen> m_shellOpen;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
 };
 
