@@ -1,6 +1,7 @@
 #include "framework/control_bar.h"
 
 #include "framework/bar_site.h"
+#include "framework/frame_wnd.h"
 #include "framework/resource_module.h"
 
 #include <commctrl.h>
@@ -18,6 +19,19 @@ std::string CommandStringPart(UINT id, int part) {
     }
     return text.substr(start, text.find('\n', start) - start);
 }
+
+// Update requests of a frame's bars go the whole command route: the active view and document,
+// the active child frame, the frame, the application.
+class CFrameRoute : public CCmdTarget {
+public:
+    explicit CFrameRoute(CFrameWnd& frame) : m_frame(frame) {}
+    bool OnCmdMsg(UINT id, CmdRequest request, CCmdUI* ui) override {
+        return m_frame.RouteCommand(id, request, ui);
+    }
+
+private:
+    CFrameWnd& m_frame;
+};
 } // namespace
 
 std::string CommandPrompt(UINT id) {
@@ -97,9 +111,13 @@ LRESULT CControlBar::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_IDLEUPDATECMDUI:
         if (IsVisible()) {
             HWND frame = GetDockSiteWindow();
-            CCmdTarget* target = CWnd::FromHandle(frame);
-            if (target)
+            CWnd* target = CWnd::FromHandle(frame);
+            if (auto* frameWnd = dynamic_cast<CFrameWnd*>(target)) {
+                CFrameRoute route(*frameWnd);
+                OnUpdateCmdUI(&route, wParam != 0);
+            } else if (target) {
                 OnUpdateCmdUI(target, wParam != 0);
+            }
         }
         return 0;
     case WM_HELPHITTEST:

@@ -3,6 +3,9 @@
 #include <commctrl.h>
 
 namespace {
+// A docked bar's leading border holds the gripper: the usual inside border of a bar with a
+// gripper, and the client moved on by 4 pixels.
+constexpr int kGripperBorder = 6;
 constexpr int kGripperRoom = 4;
 } // namespace
 
@@ -28,9 +31,9 @@ RECT CToolBarEx::InsideBorders(bool horz) const {
     RECT borders = CToolBar::InsideBorders(horz);
     if (!IsFloating()) {
         if (horz)
-            borders.left += kGripperRoom;
+            borders.left = kGripperBorder + kGripperRoom;
         else
-            borders.top += kGripperRoom;
+            borders.top = kGripperBorder + kGripperRoom;
     }
     return borders;
 }

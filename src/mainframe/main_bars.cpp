@@ -16,6 +16,8 @@ constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | C
 constexpr DWORD kParameterStyle =
     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr int kSpinWidth = 14;
+// The step edit itself is 50 pixels wide, its up/down button beside it.
+constexpr int kStepWidth = 50;
 // The text sign of the time bar sits between the beats edit and the beat unit list.
 constexpr int kBeatUnitOffset = 47;
 constexpr int kBeatsPlaceholder = 86;
@@ -144,7 +146,7 @@ bool CMainBars::CreateControls() {
     if (!m_wndEventBar.SetPlaceholder(4, IDC_EVENT_KIND, 84) ||
         !m_wndEventBar.SetPlaceholder(5, IDC_PARAMETER, 150) ||
         !m_wndEventBar.SetPlaceholder(6, IDC_CHANNEL, 94) ||
-        !m_wndEventBar.SetPlaceholder(7, IDC_STEP, 50))
+        !m_wndEventBar.SetPlaceholder(7, IDC_STEP, kStepWidth + kSpinWidth))
         return false;
     m_kind = CreateCombo(m_wndEventBar, IDC_EVENT_KIND, 84, 120, kListStyle);
     if (!m_kind)
@@ -154,7 +156,7 @@ bool CMainBars::CreateControls() {
     m_controlHeight = std::max(18, static_cast<int>(closed.bottom - closed.top));
     m_parameter = CreateCombo(m_wndEventBar, IDC_PARAMETER, 150, 200, kParameterStyle);
     m_channel = CreateCombo(m_wndEventBar, IDC_CHANNEL, 94, 250, kListStyle);
-    m_step = CreateEdit(m_wndEventBar, IDC_STEP, 50, 0, 7, m_stepSpin);
+    m_step = CreateEdit(m_wndEventBar, IDC_STEP, kStepWidth + kSpinWidth, 0, 7, m_stepSpin);
     if (!m_parameter || !m_channel || !m_step)
         return false;
     m_wndEventBar.AddControl(4, m_kind);

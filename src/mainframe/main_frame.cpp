@@ -113,7 +113,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     m_site = std::make_unique<CBarSite>(m_hWnd);
     if (!m_bars.Create(*m_site, m_fontDialog.Get()))
         return -1;
-    auto watch = [this] { return static_cast<const void*>(ActiveToolbarDocument()); };
+    auto watch = [this] { return static_cast<const void*>(GetActiveDocument()); };
     auto refresh = [this] { SyncBarsToDocument(ActiveToolbarDocument()); };
     for (CToolBarEx* bar :
          {&m_bars.ToolBar(), &m_bars.EventBar(), static_cast<CToolBarEx*>(&m_bars.TimeBar()),
@@ -143,7 +143,14 @@ void CMainFrame::RecalcLayout() {
 }
 
 IToolbarDocument* CMainFrame::ActiveToolbarDocument() {
-    return dynamic_cast<IToolbarDocument*>(GetActiveDocument());
+    CDocument* active = GetActiveDocument();
+    if (auto* document = dynamic_cast<IToolbarDocument*>(active))
+        return document;
+    auto* curve = dynamic_cast<CCurvioDoc*>(active);
+    if (!curve)
+        return nullptr;
+    m_docLink.emplace(*curve);
+    return &*m_docLink;
 }
 
 void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {

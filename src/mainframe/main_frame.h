@@ -7,11 +7,13 @@
 #include "framework/dialog_font.h"
 #include "framework/mdi_frame_wnd.h"
 #include "host/host_link.h"
+#include "mainframe/curve_doc_link.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/settings/settings_store.h"
 #include "mainframe/toolbar_document.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class CMainFrame : public CMDIFrameWnd {
@@ -73,4 +75,6 @@ private:
     CDialogFont m_fontDialog;
     std::unique_ptr<CBarSite> m_site;
     CMainBars m_bars;
+    // The link to the active curve document handed to the toolbar controls.
+    std::optional<CCurveDocToolbarLink> m_docLink;
 };

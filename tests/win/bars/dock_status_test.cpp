@@ -24,8 +24,8 @@ TEST(DockBar, ShrinkingNeverWrapsAndPushesTheLastBarBackToTwoPixelsPastTheEdge) 
     ASSERT_TRUE(a && b && c);
     CDockBar* top = frame.m_site->GetDockBar(CBRS_ALIGN_TOP);
     top->SetRows({{a.get(), b.get(), c.get()}});
-    const int width = a->CalcFixedLayout(false, true).cx; // 106
-    ASSERT_EQ(width, 106);
+    const int width = a->CalcFixedLayout(false, true).cx; // 110
+    ASSERT_EQ(width, 110);
 
     frame.SetClientSize(600, 300);
     // Packed from (-2, -2), each overlapping the one before by 2 pixels.

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Three buttons of 23 x 22, one 6-pixel separator and a fourth button, inside borders of 2,
-// with 4 pixels of gripper at the leading edge while docked.
+// Three buttons of 23 x 22, one 6-pixel separator and a fourth button, inside borders of 2;
+// while docked the leading border is 6 and the client moves 4 further for the gripper.
 constexpr int kButtonsWidth = 4 * 23 + 6;
 
 bool IsEnabled(const CToolBar& bar, UINT id) {
@@ -25,17 +25,17 @@ TEST(ToolBar, LoadsButtonsAndSizesForEachDockingMode) {
     EXPECT_EQ(bar->CommandToIndex(ID_TEST_THIRD), 3);
 
     SIZE horz = bar->CalcFixedLayout(false, true);
-    EXPECT_EQ(horz.cx, kButtonsWidth + 2 + 2 + 4);
+    EXPECT_EQ(horz.cx, kButtonsWidth + 10 + 2);
     EXPECT_EQ(horz.cy, 22 + 2 + 2);
     // Vertical: one button per row, the separator a gap of its width between two rows.
     SIZE vert = bar->CalcFixedLayout(false, false);
     EXPECT_EQ(vert.cx, 23 + 2 + 2);
-    EXPECT_EQ(vert.cy, 4 * 22 + 6 + 2 + 2 + 4);
+    EXPECT_EQ(vert.cy, 4 * 22 + 6 + 10 + 2);
 
     // A placeholder keeps its command id and takes its own width.
     ASSERT_TRUE(bar->SetPlaceholder(4, ID_TEST_PLACEHOLDER, 150));
     EXPECT_EQ(bar->GetItemID(4), ID_TEST_PLACEHOLDER);
-    EXPECT_EQ(bar->CalcFixedLayout(false, true).cx, 3 * 23 + 6 + 150 + 8);
+    EXPECT_EQ(bar->CalcFixedLayout(false, true).cx, 3 * 23 + 6 + 150 + 12);
     EXPECT_EQ(bar->CalcFixedLayout(false, true).cy, 26);
 
     // Floating at a remembered width of two buttons: the narrowest layout with the same rows,
@@ -63,12 +63,12 @@ TEST(ToolBar, DockedBarLeavesRoomForTheGripperAndFloatingBarDoesNot) {
         return POINT{origin.x - window.left, origin.y - window.top};
     };
     POINT docked = clientOffset();
-    EXPECT_EQ(docked.x, 2 + 4);
+    EXPECT_EQ(docked.x, 6 + 4);
     EXPECT_EQ(docked.y, 2);
 
     frame.m_site->DockControlBar(bar.get(), CBRS_ALIGN_LEFT);
     EXPECT_EQ(clientOffset().x, 2);
-    EXPECT_EQ(clientOffset().y, 2 + 4);
+    EXPECT_EQ(clientOffset().y, 6 + 4);
 
     frame.m_site->FloatControlBar(bar.get(), POINT{200, 200});
     EXPECT_EQ(clientOffset().x, 2);
