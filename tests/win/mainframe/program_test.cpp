@@ -1,0 +1,167 @@
+// The program as a separate process: its main window with a new curve document, the toolbar
+// controls bound to it, a screenshot for a person, and the close request that writes the
+// settings before the documents are asked to save.
+#include "framework/registry_key.h"
+#include "framework/registry_profile.h"
+#include "resources/resource_ids.h"
+#include "win_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kTimeout = 20000;
+
+struct Found {
+    int id;
+    HWND wnd;
+};
+
+BOOL CALLBACK FindId(HWND child, LPARAM data) {
+    auto* found = reinterpret_cast<Found*>(data);
+    if (GetDlgCtrlID(child) == found->id) {
+        found->wnd = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND Descendant(HWND parent, int id) {
+    Found found{id, nullptr};
+    EnumChildWindows(parent, FindId, reinterpret_cast<LPARAM>(&found));
+    return found.wnd;
+}
+
+std::string Text(HWND wnd) {
+    char text[256] = {};
+    SendMessageA(wnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// The visible window as the screen shows it, as a 24-bit BMP file.
+bool SaveScreenshot(HWND wnd, const std::string& path) {
+    RECT rect{};
+    GetWindowRect(wnd, &rect);
+    int width = rect.right - rect.left;
+    int height = rect.bottom - rect.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    int stride = (width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
+    bool written = false;
+    if (FILE* out = std::fopen(path.c_str(), "wb")) {
+        written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
+                  std::fwrite(bits, static_cast<size_t>(stride) * height, 1, out) == 1;
+        written = std::fclose(out) == 0 && written;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return written;
+}
+
+HWND WaitForBox(DWORD process) {
+    return WaitForWindow(
+        [&]() -> HWND {
+            for (HWND box : TopLevelWindows(process, "#32770"))
+                if (IsWindowVisible(box))
+                    return box;
+            return nullptr;
+        },
+        kTimeout);
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    // The program's own profile; its settings section is cleared before and after.
+    ProgramTest() : m_profile("Curvio", "curvio") {}
+    void SetUp() override { Clear(); }
+    void TearDown() override { Clear(); }
+    void Clear() {
+        CRegKey app = CRegKey::Open(HKEY_CURRENT_USER, m_profile.AppKeyPath(), KEY_ALL_ACCESS);
+        if (app)
+            DelRegTree(app.Get(), "Options");
+    }
+    CRegistryProfile m_profile;
+};
+
+TEST_F(ProgramTest, NewDocumentFillsTheToolbarsAndCloseWritesTheSettingsBeforeAskingToSave) {
+    ChildProcess program(WinePath(CURVIO_EXE), "");
+    ASSERT_TRUE(program.Started());
+    HWND main = WaitForWindow(
+        [&]() -> HWND {
+            for (HWND w : TopLevelWindows(program.Id(), "CurvioWindowClass"))
+                if (IsWindowVisible(w))
+                    return w;
+            return nullptr;
+        },
+        kTimeout);
+    ASSERT_NE(main, nullptr);
+    HWND kind = Descendant(main, IDC_EVENT_KIND);
+    ASSERT_NE(kind, nullptr);
+    // The controls follow the new document once the program is idle.
+    ASSERT_NE(WaitForWindow([&] { return IsWindowEnabled(kind) ? kind : nullptr; }, kTimeout),
+              nullptr);
+    EXPECT_EQ(SendMessageA(kind, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(Text(Descendant(main, IDC_STEP)), "0.050");
+    EXPECT_EQ(Text(Descendant(main, IDC_BEATS)), "4");
+    EXPECT_EQ(SendMessageA(Descendant(main, IDC_ZOOM), CB_GETCURSEL, 0, 0), 6);
+    HWND tpqn = Descendant(main, IDC_TPQN);
+    EXPECT_EQ(SendMessageA(tpqn, CB_GETITEMDATA, SendMessageA(tpqn, CB_GETCURSEL, 0, 0), 0), 120);
+    EXPECT_FALSE(IsWindowEnabled(Descendant(main, IDC_PARAMETER)));
+
+    Sleep(300); // let the window finish painting for the picture
+    CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
+    EXPECT_TRUE(SaveScreenshot(main, std::string(CURVIO_TEST_OUTPUT) + "\\main_window.bmp"));
+
+    // A change through the channel list makes the document modified.
+    HWND channel = Descendant(main, IDC_CHANNEL);
+    SendMessageA(channel, CB_SETCURSEL, 4, 0);
+    SendMessageA(GetParent(channel), WM_COMMAND, MAKEWPARAM(IDC_CHANNEL, CBN_SELENDOK),
+                 reinterpret_cast<LPARAM>(channel));
+
+    const std::string section = "Options";
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    HWND box = WaitForBox(program.Id());
+    ASSERT_NE(box, nullptr);
+    // The question about the document comes after the settings and the bar state are stored.
+    EXPECT_TRUE(m_profile.GetProfileBinary(section, "WindowLayout").has_value());
+    EXPECT_TRUE(m_profile.GetProfileBinary(section, "GeneralOptions").has_value());
+    EXPECT_GT(m_profile.GetProfileInt(section + "\\BarState-Summary", "Bars", 0), 0);
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(program.Wait(1000), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_TRUE(IsWindow(main));
+
+    // Also the second time, then without saving the program ends.
+    m_profile.DeleteProfileEntry(section, "WindowLayout");
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    box = WaitForBox(program.Id());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(m_profile.GetProfileBinary(section, "WindowLayout").has_value());
+    PostMessageA(box, WM_COMMAND, IDNO, 0);
+    EXPECT_EQ(program.Wait(kTimeout), 0u);
+}
+
+} // namespace
