@@ -5,6 +5,7 @@
 #include "core/document/cvd_file.h"
 #include "core/settings/new_document_defaults.h"
 #include "document/canvas.h"
+#include "framework/mdi_child_wnd.h"
 #include "framework/resource_module.h"
 #include "framework/wait_cursor.h"
 #include "framework/win_app.h"
@@ -37,6 +38,7 @@ bool CCurvioDoc::OnNewDocument() {
     m_bLastReportedModified = false;
     m_history.Reset();
     NewDocumentDefaultsFromProfile().ApplyTo(m_data);
+    ActivateFrame();
     curvio::AddFirstPoint(m_data, BandTop());
     Checkpoint(false);
     return true;
@@ -72,7 +74,17 @@ bool CCurvioDoc::OnOpenDocument(const char* path) {
     m_bLastReportedModified = false;
     m_history.Reset();
     Checkpoint(false);
+    ActivateFrame();
     return true;
+}
+
+void CCurvioDoc::ActivateFrame() {
+    for (CFrameWnd* frame : GetFrames()) {
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(frame)) {
+            child->MDIActivate();
+            return;
+        }
+    }
 }
 
 bool CCurvioDoc::OnSaveDocument(const char* path) {

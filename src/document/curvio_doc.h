@@ -36,6 +36,8 @@ public:
 private:
     // After undo or redo: geometry, views, modified flag and titles follow the data.
     void AfterSnapshotApplied();
+    // Brings the document's child frame to the front.
+    void ActivateFrame();
     // Refreshes the frame titles when the modified state differs from the one last shown.
     bool RefreshTitlesIfModifiedChanged();
 
