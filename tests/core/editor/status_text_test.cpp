@@ -1,6 +1,10 @@
+#include "core/document/curve_ops.h"
 #include "core/editor/status_text.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace curvio {
 namespace {
@@ -26,6 +30,32 @@ TEST(StatusText, PositionThenTwoBlanksThenTheValueAsTheKindShowsIt) {
         CCurvioDocData doc;
         doc.m_eventKind = c.kind;
         EXPECT_EQ(StatusText(doc, c.at, kBandTop), c.text) << int(c.kind);
+    }
+}
+
+TEST(PointTooltipText, PositionValueAndIndexInTheTemplate) {
+    constexpr int kBandTop = 100;
+    CCurvioDocData doc;
+    AppendPoint(doc, {0, kBandTop + 128}, PF_FIRST, MK_START, kBandTop);
+    AddLinePoint(doc, {49, kBandTop + 28}, kBandTop); // tick 122, value 12800
+    const struct {
+        EventKind kind;
+        int index;
+        const char* tmpl;
+        std::optional<std::string> text;
+    } cases[] = {
+        {EventKind::PitchWheel, 1, "%s  %d (#%d)", "1:02:002  4608 (#1)"},
+        {EventKind::ControlChange, 1, "%s  %d (#%d)", "1:02:002  100 (#1)"},
+        {EventKind::Nrpn, 0, "%s: %d, point %d, 100%%", "1:01:000: 0, point 0, 100%"},
+        {static_cast<EventKind>(7), 1, "%s %d %d", "1:02:002 0 1"}, // unknown kind shows 0
+        {EventKind::Rpn, 2, "%s %d %d", std::nullopt},              // no such point
+        {EventKind::Rpn, 1, "%d %s %d", std::nullopt},              // arguments in another order
+        {EventKind::Rpn, 1, "%s %d", std::nullopt},                 // too few conversions
+        {EventKind::Rpn, 1, "%s %d %d %s", std::nullopt},           // too many
+    };
+    for (const auto& c : cases) {
+        doc.m_eventKind = c.kind;
+        EXPECT_EQ(PointTooltipText(doc, c.index, c.tmpl), c.text) << c.tmpl;
     }
 }
 
