@@ -149,20 +149,23 @@ std::string ProgramText(UINT id) {
     return text;
 }
 
-// The stored general options, written where the program reads them.
-class StoredGeneralOptions {
+// A stored settings value, written where the program reads it and removed afterwards.
+class StoredValue {
 public:
-    explicit StoredGeneralOptions(const std::vector<uint8_t>& bytes)
-        : m_profile(ProgramText(IDS_REGISTRY_KEY), "curvio") {
-        m_profile.WriteProfileBinary(Text(IDS_SETTINGS_SECTION), Text(IDS_GENERAL_OPTIONS), bytes);
+    StoredValue(UINT nameId, const std::vector<uint8_t>& bytes)
+        : m_profile(ProgramText(IDS_REGISTRY_KEY), "curvio"),
+          m_section(ProgramText(IDS_SETTINGS_SECTION)), m_name(ProgramText(nameId)) {
+        Write(bytes);
     }
-    ~StoredGeneralOptions() {
-        m_profile.DeleteProfileEntry(Text(IDS_SETTINGS_SECTION), Text(IDS_GENERAL_OPTIONS));
+    ~StoredValue() { m_profile.DeleteProfileEntry(m_section, m_name); }
+    void Write(const std::vector<uint8_t>& bytes) {
+        m_profile.WriteProfileBinary(m_section, m_name, bytes);
     }
 
 private:
-    static std::string Text(UINT id) { return ProgramText(id); }
     CRegistryProfile m_profile;
+    std::string m_section;
+    std::string m_name;
 };
 
 TEST(StartWithStoredOptions, NoNewDocumentAtStartupOpensNothingButAnExplicitFile) {
@@ -173,7 +176,7 @@ TEST(StartWithStoredOptions, NoNewDocumentAtStartupOpensNothingButAnExplicitFile
     std::string path = TempFolder() + name;
     WriteNewCurveDocument(path);
     for (const auto& value : values) {
-        StoredGeneralOptions stored(value);
+        StoredValue stored(IDS_GENERAL_OPTIONS, value);
         for (bool withFile : {false, true}) {
             ChildProcess program(kCurvio, withFile ? Quoted(path) : "");
             HWND main = WaitForWindow(
@@ -192,6 +195,42 @@ TEST(StartWithStoredOptions, NoNewDocumentAtStartupOpensNothingButAnExplicitFile
         }
     }
     DeleteFileA(path.c_str());
+}
+
+TEST(StartWithStoredLayout, MaximisedOnlyWithTheStartSwitchOrAPlainShowRequest) {
+    struct Case {
+        bool wasMaximized;
+        const char* arguments;
+        int showCommand; // -1: no show command in the start-up information
+        bool maximized;
+    };
+    const Case cases[] = {
+        {true, "", -1, false},
+        {true, "/startup", -1, true},
+        {true, "-STARTUP", SW_SHOWMINNOACTIVE, true},
+        {true, "", SW_SHOWNORMAL, true},
+        {true, "", SW_SHOWMINNOACTIVE, false},
+        {false, "/startup", SW_SHOWNORMAL, false},
+    };
+    std::vector<uint8_t> layout(44, 0);
+    StoredValue stored(IDS_SETTINGS_WINDOW_LAYOUT, layout);
+    for (const Case& c : cases) {
+        // The program stores its own state at close, so every start gets the value afresh.
+        layout[16] = c.wasMaximized ? 1 : 0;
+        stored.Write(layout);
+        ChildProcess program(kCurvio, c.arguments, c.showCommand);
+        HWND main = WaitForWindow(
+            [&] {
+                HWND w = MainWindowOf(program.Id());
+                return w && IsWindowVisible(w) ? w : nullptr;
+            },
+            kTimeout);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(IsZoomed(main) != 0, c.maximized)
+            << c.wasMaximized << " '" << c.arguments << "' " << c.showCommand;
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.Wait(kTimeout), 0u);
+    }
 }
 
 TEST_F(FirstInstanceTest, OnlyTheFirstInstanceDeletesTheMergeFileAtExit) {

@@ -8,10 +8,14 @@ std::string WinePath(const std::string& linuxPath) {
     return path;
 }
 
-ChildProcess::ChildProcess(const std::string& exe, const std::string& arguments) {
+ChildProcess::ChildProcess(const std::string& exe, const std::string& arguments, int showCommand) {
     std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    if (showCommand >= 0) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = static_cast<WORD>(showCommand);
+    }
     if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &m_info))
         m_info = {};

@@ -10,8 +10,9 @@ std::string WinePath(const std::string& linuxPath);
 
 class ChildProcess {
 public:
-    // Starts `exe` with `arguments` (the program name is added in front).
-    ChildProcess(const std::string& exe, const std::string& arguments);
+    // Starts `exe` with `arguments` (the program name is added in front); with a show
+    // command, the start-up information carries it (STARTF_USESHOWWINDOW).
+    ChildProcess(const std::string& exe, const std::string& arguments, int showCommand = -1);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     // Ends the process if it is still running.
