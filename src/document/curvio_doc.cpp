@@ -9,6 +9,7 @@
 #include "framework/resource_module.h"
 #include "framework/wait_cursor.h"
 #include "framework/win_app.h"
+#include "mainframe/send_command.h"
 #include "mainframe/settings/settings_store.h"
 #include "resources/resource_ids.h"
 
@@ -25,6 +26,11 @@ curvio::NewDocumentDefaults NewDocumentDefaultsFromProfile() {
 }
 
 } // namespace
+
+CCurvioDoc::CCurvioDoc() {
+    MapCommand(ID_CURVE_SEND, [this] { RunSendCommand(m_data); });
+    MapUpdate(ID_CURVE_SEND, [this](CCmdUI& ui) { ui.Enable(CanSendCurve(m_data)); });
+}
 
 int CCurvioDoc::BandTop() {
     return CurrentCanvas().bandTop;

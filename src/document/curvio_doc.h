@@ -11,6 +11,8 @@ inline constexpr UINT kHelpDocumentDamaged = 0x40001;
 
 class CCurvioDoc : public CDocument {
 public:
+    CCurvioDoc();
+
     curvio::CCurvioDocData& Data() { return m_data; }
     const curvio::CCurvioDocData& Data() const { return m_data; }
     const curvio::CurveHistory& History() const { return m_history; }

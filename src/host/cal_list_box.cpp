@@ -1,7 +1,5 @@
 #include "cal_list_box.h"
 
-#include "resources/resource_ids.h"
-
 #include <string>
 
 HWND EnsureCalListBox(HWND mainWnd, HINSTANCE resources) {
@@ -10,7 +8,7 @@ HWND EnsureCalListBox(HWND mainWnd, HINSTANCE resources) {
     if (HWND list = FindWindowExA(mainWnd, nullptr, "LISTBOX", text))
         return list;
     return CreateWindowExA(0, "LISTBOX", text, kCalListBoxStyle, 0, 0, 0, 0, mainWnd,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCalListBoxId)),
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_CAL_LIST)),
                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mainWnd, GWLP_HINSTANCE)),
                            nullptr);
 }

@@ -2,11 +2,12 @@
 // The hidden list box that list-form CAL programs read their numbers from, through the helper
 // library, as a first-in first-out queue of 32-bit numbers. It is a child of the main window
 // found by its text; the helper library looks it up the same way.
+#include "resources/resource_ids.h"
+
 #include <windows.h>
 #include <cstdint>
 #include <vector>
 
-inline constexpr int kCalListBoxId = 126;
 inline constexpr DWORD kCalListBoxStyle =
     WS_CHILD | WS_DISABLED | LBS_NOREDRAW | LBS_OWNERDRAWFIXED;
 static_assert(kCalListBoxStyle == 0x48000014);

@@ -2,6 +2,7 @@
 
 #include "core/bars/toolbar_values.h"
 #include "framework/resource_module.h"
+#include "host/cal_list_box.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
@@ -244,11 +245,7 @@ bool CMainBars::Create(CBarSite& site, HFONT font) {
         ->SetRows(
             {{&m_wndToolBar, &m_wndEventBar}, {&m_wndTimeBar, &m_wndViewBar, &m_wndInstrumentBar}});
 
-    std::string listName = LoadResString(IDS_CAL_LIST_WINDOW);
-    m_calList = CreateWindowExA(
-        0, "LISTBOX", listName.c_str(), WS_CHILD | WS_DISABLED | LBS_OWNERDRAWFIXED | LBS_NOREDRAW,
-        0, 0, 0, 0, frame, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_CAL_LIST)),
-        GetModuleHandleA(nullptr), nullptr);
+    m_calList = EnsureCalListBox(frame, GetResourceHandle());
     if (!m_calList)
         return false;
 

@@ -3,11 +3,9 @@
 #include "app/curvio_app.h"
 #include "core/document/curve_ops.h"
 #include "core/midi/cal_templates.h"
-#include "core/midi/parameter_number.h"
 #include "framework/app_prompt.h"
 #include "framework/resource_module.h"
 #include "framework/wait_cursor.h"
-#include "host/cal_list_box.h"
 #include "host/curve_sender.h"
 #include "host/target_track_dialog.h"
 #include "mainframe/main_frame.h"
@@ -23,17 +21,11 @@ void RunSendCommand(const curvio::CCurvioDocData& data) {
         curvio::LoadCalTemplates([](unsigned id) { return LoadResString(id); });
     const HWND owner = frame->m_hWnd;
     const SendContext context{
-        prompt,
-        frame->m_hostLink,
-        templates,
-        EnsureCalListBox(owner, GetResourceHandle()),
-        app->m_strTempMergePath,
-        [&] { return ChooseTargetTrack(prompt, GetResourceHandle(), owner); }};
+        prompt, frame->m_hostLink, templates, frame->CalListBox(), app->m_strTempMergePath, [&] {
+            return ChooseTargetTrack(prompt, GetResourceHandle(), owner);
+        }};
     const SendSettings settings{frame->m_settings.m_general, frame->m_settings.m_delivery};
-    // The parameter box of the main frame names the controller, RPN or NRPN number; until the
-    // frame has one, the entry saved with the document stands in for its text.
-    const curvio::ParameterNumberResult parameter =
-        curvio::GetParameterNumber(data.m_eventKind, std::nullopt, data.m_paramLabel);
+    const curvio::ParameterNumberResult parameter = frame->GetParameterNumber(data.m_eventKind);
     SendCurve(context, settings, data, parameter);
 }
 

@@ -46,6 +46,9 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 // The first visible top-level window of process `pid` with class `className`.
 HWND FindProcessWindow(DWORD pid, const char* className);
 
+// The descendant window of `parent` with control id `id`.
+HWND FindDescendant(HWND parent, int id);
+
 // A message box of process `pid`: its window and its text.
 struct MessageBoxSeen {
     HWND wnd = nullptr;

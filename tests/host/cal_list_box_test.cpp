@@ -39,7 +39,7 @@ TEST(CalListBox, HelperLibraryReadsTheQueuedNumbersInOrder) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(EnsureCalListBox(main, resources), list);
     EXPECT_EQ(GetWindowLongA(list, GWL_STYLE) & 0xFFFF00FF, LONG(kCalListBoxStyle));
-    EXPECT_EQ(GetDlgCtrlID(list), kCalListBoxId);
+    EXPECT_EQ(GetDlgCtrlID(list), IDC_CAL_LIST);
     EXPECT_FALSE(IsWindowVisible(list));
 
     const auto getCalListWnd = Export<LONG(WINAPI*)()>(helper, "GetCalListWnd");
