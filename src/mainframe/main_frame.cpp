@@ -2,6 +2,7 @@
 
 #include "app/curvio_app.h"
 #include "core/app/startup_rules.h"
+#include "document/canvas.h"
 #include "framework/app_prompt.h"
 #include "framework/bar_state.h"
 #include "framework/dialog.h"
@@ -192,6 +193,8 @@ void CMainFrame::ApplyLaunchEntry() {
 void CMainFrame::ComputeCanvas() {
     m_canvas =
         m_settings.CanvasGeometry(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    // Documents map their points with the same canvas the editor views draw on.
+    SetCurrentCanvas(m_canvas);
     m_canvasBitmapInfo =
         curvio::BuildCanvasBitmapInfo(m_canvas, curvio::PaletteOf(m_settings.m_ResolvedColors));
 }
