@@ -126,7 +126,23 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     m_settings.PlaceMainWindow(m_hWnd);
     ComputeCanvas();
     RecalcLayout();
+    // Documents dragged onto the window open; other files are refused while dragged.
+    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, ".cvd");
+    m_dropTarget->Register();
     return 0;
+}
+
+void CMainFrame::OnDestroy() {
+    if (m_dropTarget)
+        m_dropTarget->Revoke();
+    CMDIFrameWnd::OnDestroy();
+}
+
+void CMainFrame::OnDropFiles(HDROP list) {
+    std::vector<std::string> paths = ReadFileList(list);
+    DragFinish(list);
+    for (const std::string& path : paths)
+        GetApp()->OpenDocumentFile(path.c_str());
 }
 
 std::string CMainFrame::BarStateBase() const {
@@ -227,6 +243,9 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_RECALCPARENT:
         RecalcLayout();
+        return 0;
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
     case WM_SETMESSAGESTRING:
         m_bars.ShowPrompt(static_cast<UINT>(wParam));

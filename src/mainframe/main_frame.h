@@ -5,6 +5,7 @@
 // the hidden list box the CAL helper library reads.
 #include "framework/bar_site.h"
 #include "framework/dialog_font.h"
+#include "framework/file_drop.h"
 #include "framework/mdi_frame_wnd.h"
 #include "host/host_link.h"
 #include "mainframe/curve_doc_link.h"
@@ -44,6 +45,8 @@ public:
     HFONT DialogFont() const { return m_fontDialog.Get(); }
     CMainBars& Bars() { return m_bars; }
     CBarSite* Site() const { return m_site.get(); }
+    // Accepts file lists that hold a curve document; null before the window exists.
+    CFileDropTarget* DropTarget() const { return m_dropTarget.get(); }
 
     void RecalcLayout() override;
 
@@ -60,6 +63,9 @@ protected:
     int OnCreate(CREATESTRUCTA* create) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnClose() override;
+    void OnDestroy() override;
+    // Opens every file of a dropped file list as a document.
+    virtual void OnDropFiles(HDROP list);
 
 private:
     // A second instance left a path in the shared hand-off block: open it.
@@ -75,6 +81,7 @@ private:
     CDialogFont m_fontDialog;
     std::unique_ptr<CBarSite> m_site;
     CMainBars m_bars;
+    std::unique_ptr<CFileDropTarget> m_dropTarget;
     // The link to the active curve document handed to the toolbar controls.
     std::optional<CCurveDocToolbarLink> m_docLink;
 };

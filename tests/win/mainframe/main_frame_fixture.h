@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // A curve document as the toolbar controls see it.
 class CFakeCurveDoc : public CDocument, public IToolbarDocument {
@@ -31,6 +32,15 @@ class CTestMainFrame : public CMainFrame {
 public:
     CDocument* GetActiveDocument() override { return m_pDocument; }
     CDocument* m_pDocument = nullptr;
+    // The files of the lists dropped on the window, instead of opening them.
+    std::vector<std::string> m_dropped;
+
+protected:
+    void OnDropFiles(HDROP list) override {
+        for (const std::string& path : ReadFileList(list))
+            m_dropped.push_back(path);
+        DragFinish(list);
+    }
 };
 
 std::string WindowsPath(std::string path);

@@ -3,6 +3,9 @@
 #include "framework/bar_state.h"
 
 #include <commctrl.h>
+#include <shlobj.h>
+
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -389,6 +392,65 @@ TEST_F(MainFrameTest, AReaderInAnotherProcessTakesTheQueuedNumbersThroughTheHelp
     EXPECT_EQ(output, expected);
     EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
     CloseFrame(frame);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, DraggedFileListsAreTakenOnlyWhenTheyHoldACurveDocument) {
+    CTestMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    CFileDropTarget* target = frame->DropTarget();
+    ASSERT_NE(target, nullptr);
+    struct Case {
+        std::vector<std::string> files;
+        bool taken;
+    };
+    const Case cases[] = {
+        {{"C:\\songs\\notes.txt"}, false},
+        {{"C:\\songs\\notes.txt", "C:\\songs\\swell.cvd"}, true},
+        {{"C:\\songs\\SWELL.CVD"}, true},
+        {{"C:\\songs\\swell.cvd.bak"}, false},
+        {{"C:\\songs.cvd\\readme"}, false},
+        {{}, false},
+    };
+    for (const Case& c : cases) {
+        frame->m_dropped.clear();
+        auto* data = new CFileListDataObject(c.files);
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        EXPECT_EQ(target->DragEnter(data, 0, POINTL{10, 10}, &effect), S_OK);
+        EXPECT_EQ(effect, c.taken ? DROPEFFECT_COPY : DROPEFFECT_NONE) << c.files.size();
+        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        target->DragOver(0, POINTL{12, 12}, &effect);
+        EXPECT_EQ(effect, c.taken ? DROPEFFECT_COPY : DROPEFFECT_NONE);
+        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        EXPECT_EQ(target->Drop(data, 0, POINTL{12, 12}, &effect), S_OK);
+        data->Release();
+        // Every listed file goes to the frame, not only the curve documents.
+        EXPECT_EQ(frame->m_dropped, c.taken ? c.files : std::vector<std::string>{});
+    }
+    CloseFrame(frame);
+}
+
+TEST(FileList, BlockHoldsTheHeaderThePathsAndTwoEndingZeros) {
+    HGLOBAL block = BuildFileList({"C:\\a.cvd", "D:\\b c.txt"});
+    ASSERT_NE(block, nullptr);
+    const auto* bytes = static_cast<const unsigned char*>(GlobalLock(block));
+    const size_t size = GlobalSize(block);
+    ASSERT_GE(size, 20u + 9 + 11 + 1);
+    DROPFILES header{};
+    std::memcpy(&header, bytes, sizeof header);
+    EXPECT_EQ(header.pFiles, 20u);
+    EXPECT_EQ(header.fWide, FALSE);
+    EXPECT_EQ(header.fNC, FALSE);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes) + 20), "C:\\a.cvd");
+    EXPECT_EQ(bytes[20 + 9 + 11], 0);
+    EXPECT_EQ(bytes[20 + 9 + 11 - 1], 0);
+    GlobalUnlock(block);
+    EXPECT_EQ(ReadFileList(static_cast<HDROP>(block)),
+              (std::vector<std::string>{"C:\\a.cvd", "D:\\b c.txt"}));
+    GlobalFree(block);
 }
 
 } // namespace
