@@ -297,6 +297,10 @@ void CMainBars::SyncBarsToDocument(IToolbarDocument* document) {
         if (ItemText(m_parameter, i) == data.m_paramLabel)
             match = i;
     SendMessageA(m_parameter, CB_SETCURSEL, static_cast<WPARAM>(match), 0);
+    // A label that names no entry (a number, or a name the instruments do not list) stays in
+    // the edit, where the parameter number is read from.
+    if (match < 0)
+        SetWindowTextA(m_parameter, data.m_paramLabel.c_str());
     SendMessageA(m_channel, CB_SETCURSEL, data.m_channel, 0);
     SetEditText(m_step, m_bSettingStep, curvio::FormatStep(data.m_step));
     SendMessageA(m_zoom, CB_SETCURSEL, static_cast<WPARAM>(curvio::ZoomToIndex(data.m_zoom)), 0);

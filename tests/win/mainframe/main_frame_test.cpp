@@ -175,6 +175,14 @@ TEST_F(MainFrameTest, ADocumentFillsTheControlsAndEachControlChangesTheDocument)
     Choose(bars.m_kind, 3);
     EXPECT_EQ(data.m_paramLabel, "");
     EXPECT_EQ(Selection(bars.m_parameter), -1);
+    EXPECT_EQ(Text(bars.m_parameter), "");
+    // A label that names no entry stays readable in the edit.
+    data.m_paramLabel = "74";
+    frame->SyncBarsToDocument(&doc);
+    EXPECT_EQ(Selection(bars.m_parameter), -1);
+    EXPECT_EQ(Text(bars.m_parameter), "74");
+    EXPECT_EQ(frame->GetParameterNumber(curvio::EventKind::Rpn),
+              curvio::ParameterNumberResult{74});
 
     // The up/down buttons step the edits, and the document follows.
     frame->SyncBarsToDocument(&doc);
