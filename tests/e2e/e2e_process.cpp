@@ -58,6 +58,10 @@ bool CChildProcess::Running() const {
     return m_info.hProcess && WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT;
 }
 
+bool CChildProcess::WaitIdle(DWORD timeoutMs) {
+    return m_info.hProcess && WaitForInputIdle(m_info.hProcess, timeoutMs) == 0;
+}
+
 void CChildProcess::Kill() {
     if (Running()) {
         TerminateProcess(m_info.hProcess, 1);

@@ -30,6 +30,8 @@ public:
     // The exit code once the process has ended within `timeoutMs`.
     std::optional<DWORD> WaitExit(DWORD timeoutMs);
     bool Running() const;
+    // Waits until the process waits for input with nothing left in its queue.
+    bool WaitIdle(DWORD timeoutMs);
     void Kill();
     DWORD Id() const { return m_info.dwProcessId; }
 

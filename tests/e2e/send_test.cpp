@@ -78,8 +78,9 @@ protected:
             10000, [&] { return FindProcessWindow(host_.Id(), "CurvioHostStubWindow"); }));
     }
 
-    // Starts curvio.exe on `doc`, types the parameter into the parameter box and gives the
-    // send command.
+    // Starts curvio.exe on `doc`, types the parameter into the parameter box once the
+    // document is active (its activation sets the box from the document) and gives the send
+    // command.
     void StartAndSend(const std::string& doc, const char* parameter = "") {
         WriteSettings();
         ASSERT_TRUE(curvio_.Start(Quote(kBin + "\\curvio.exe") + " " + Quote(doc)));
@@ -87,10 +88,25 @@ protected:
             main_ = FindProcessWindow(curvio_.Id(), "CurvioWindowClass");
             return main_ != nullptr;
         }));
+        WaitActive(doc);
+        TypeParameter(parameter);
+        Send();
+    }
+    // Waits until the main window's title names the document and the program is idle.
+    void WaitActive(const std::string& doc) {
+        const std::string name = doc.substr(doc.find_last_of('\\') + 1);
+        const std::string stem = name.substr(0, name.find('.'));
+        EXPECT_TRUE(WaitUntil(10000, [&] {
+            char title[256] = {};
+            GetWindowTextA(main_, title, sizeof title);
+            return std::string(title).find(stem) != std::string::npos;
+        }));
+        EXPECT_TRUE(curvio_.WaitIdle(10000));
+    }
+    void TypeParameter(const char* parameter) {
         HWND box = FindDescendant(main_, IDC_PARAMETER);
         ASSERT_NE(box, nullptr);
         SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(parameter));
-        Send();
     }
     void Send() { PostMessageA(main_, WM_COMMAND, ID_CURVE_SEND, 0); }
 
@@ -190,12 +206,11 @@ TEST_F(SendEndToEnd, SecondSendThroughTheMergeFileReplacesIt) {
     EXPECT_EQ(ReadBytes(mergePath_), ExpectedImage(kKinds[0], first, folder_ + "\\1.mid"));
     // The second document goes to the running instance, which makes it the active one.
     StartHost();
-    SendMessageA(FindDescendant(main_, IDC_PARAMETER), WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(kKinds[2].label));
-    CChildProcess second_instance;
-    ASSERT_TRUE(second_instance.Start(Quote(kBin + "\\curvio.exe") + " " + Quote(second)));
-    second_instance.WaitExit(15000);
-    Sleep(500);
+    CChildProcess secondInstance;
+    ASSERT_TRUE(secondInstance.Start(Quote(kBin + "\\curvio.exe") + " " + Quote(second)));
+    secondInstance.WaitExit(15000);
+    WaitActive(second);
+    TypeParameter(kKinds[2].label);
     Send();
     EXPECT_EQ(HostLog(), ExpectedEvents(kKinds[2], second, 0, true));
     EXPECT_EQ(ReadBytes(mergePath_), ExpectedImage(kKinds[2], second, folder_ + "\\2.mid"));
