@@ -122,8 +122,15 @@ void CCurvioApp::HandOffToFirstInstance() {
     BringToFront(first);
     CCurvioCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
-    if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
-        HandOffPath(first, LoadResString(IDS_HANDOFF_BLOCK), commandLine.m_strFileName);
+    if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen)
+        return;
+    // The first instance has its own working folder: a relative name must travel as a full path.
+    std::string path = commandLine.m_strFileName;
+    char full[MAX_PATH];
+    DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    if (length > 0 && length < sizeof full)
+        path.assign(full, length);
+    HandOffPath(first, LoadResString(IDS_HANDOFF_BLOCK), path);
 }
 
 void CCurvioApp::ShowMainWindow(bool startSwitch) {

@@ -83,8 +83,8 @@ protected:
     }
 
     // Starts a second instance and checks that it ends without a main window of its own.
-    void RunSecond(const std::string& arguments) {
-        ChildProcess second(kCurvio, arguments);
+    void RunSecond(const std::string& arguments, const std::string& folder = {}) {
+        ChildProcess second(kCurvio, arguments, -1, folder);
         ASSERT_TRUE(second.Started());
         EXPECT_EQ(second.Wait(kTimeout), 0u);
         EXPECT_EQ(TopLevelWindows(0, "CurvioWindowClass").size(), 1u);
@@ -102,6 +102,21 @@ TEST_F(FirstInstanceTest, SecondStartWithAPathMakesTheFirstOpenIt) {
     auto before = DocumentTitles();
 
     RunSecond(Quoted(path));
+
+    auto after = DocumentTitles();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_NE(std::find(after.begin(), after.end(), name), after.end());
+    EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
+    DeleteFileA(path.c_str());
+}
+
+TEST_F(FirstInstanceTest, ARelativeNameArrivesAsTheFullPathOfTheSecondStartsFolder) {
+    std::string name = "relative-" + std::to_string(GetCurrentProcessId()) + ".cvd";
+    std::string path = TempFolder() + name;
+    WriteNewCurveDocument(path);
+    auto before = DocumentTitles();
+
+    RunSecond(name, TempFolder());
 
     auto after = DocumentTitles();
     EXPECT_EQ(after.size(), before.size() + 1);

@@ -8,7 +8,8 @@ std::string WinePath(const std::string& linuxPath) {
     return path;
 }
 
-ChildProcess::ChildProcess(const std::string& exe, const std::string& arguments, int showCommand) {
+ChildProcess::ChildProcess(const std::string& exe, const std::string& arguments, int showCommand,
+                           const std::string& folder) {
     std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -17,7 +18,7 @@ ChildProcess::ChildProcess(const std::string& exe, const std::string& arguments,
         startup.wShowWindow = static_cast<WORD>(showCommand);
     }
     if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &m_info))
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &m_info))
         m_info = {};
 }
 

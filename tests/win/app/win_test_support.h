@@ -12,7 +12,9 @@ class ChildProcess {
 public:
     // Starts `exe` with `arguments` (the program name is added in front); with a show
     // command, the start-up information carries it (STARTF_USESHOWWINDOW).
-    ChildProcess(const std::string& exe, const std::string& arguments, int showCommand = -1);
+    // `folder` is its working folder (empty: this process's).
+    ChildProcess(const std::string& exe, const std::string& arguments, int showCommand = -1,
+                 const std::string& folder = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     // Ends the process if it is still running.
