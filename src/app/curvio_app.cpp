@@ -8,6 +8,7 @@
 #include "document/curvio_doc.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
+#include "framework/file_dialog.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"
@@ -196,6 +197,16 @@ void CCurvioApp::UnregisterShellFileTypes() {
         }
         DelRegTree(HKEY_CLASSES_ROOT, typeId);
     }
+}
+
+void CCurvioApp::OnFileOpen() {
+    FileDialogOptions options;
+    options.open = true;
+    options.filter = FilterFromLines(LoadResString(IDS_DOCUMENT_FILTER));
+    options.defaultExtension = "cvd";
+    options.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    if (auto path = RunFileDialog(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, options))
+        OpenDocumentFile(path->c_str());
 }
 
 int CCurvioApp::DoMessageBox(const char* text, UINT type, UINT helpId) {

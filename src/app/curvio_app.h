@@ -15,6 +15,8 @@ public:
     int ExitInstance() override;
     // Captions follow the icon; plain boxes get the application name and an exclamation.
     int DoMessageBox(const char* text, UINT type, UINT helpId) override;
+    // File Open: the curve document filter (string 131), "cvd" as the default extension.
+    void OnFileOpen() override;
 
     // crvres.dll, the current resource module while the program runs.
     HINSTANCE m_hResourceModule = nullptr;

@@ -125,6 +125,31 @@ TEST_F(FirstInstanceTest, ARelativeNameArrivesAsTheFullPathOfTheSecondStartsFold
     DeleteFileA(path.c_str());
 }
 
+TEST_F(FirstInstanceTest, FileOpenOpensTheChosenDocument) {
+    std::string name = "chosen-" + std::to_string(GetCurrentProcessId()) + ".cvd";
+    std::string path = TempFolder() + name;
+    WriteNewCurveDocument(path);
+    auto before = DocumentTitles();
+
+    PostMessageA(m_main, WM_COMMAND, ID_FILE_OPEN, 0);
+    HWND dialog = WaitForWindow([this] { return VisibleDialogOf(m_first->Id()); }, kTimeout);
+    ASSERT_NE(dialog, nullptr);
+    // The file name box of the explorer-style dialog.
+    HWND nameBox = GetDlgItem(dialog, 0x47C);
+    ASSERT_NE(nameBox, nullptr);
+    SendMessageA(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    WaitForWindow([dialog] { return IsWindow(dialog) ? nullptr : dialog; }, kTimeout);
+
+    auto after = WaitForWindow(
+        [&]() -> HWND { return DocumentTitles().size() > before.size() ? m_main : nullptr; },
+        kTimeout);
+    ASSERT_NE(after, nullptr);
+    auto titles = DocumentTitles();
+    EXPECT_NE(std::find(titles.begin(), titles.end(), name), titles.end());
+    DeleteFileA(path.c_str());
+}
+
 TEST_F(FirstInstanceTest, APathOf300CharactersArrivesCutTo259) {
     // No such file can exist, so the first instance reports the path it was given.
     std::string path = "C:\\missing\\";
