@@ -75,9 +75,7 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* document, boo
     for (CView* view : document->GetViews())
         view->OnInitialUpdate();
     if (makeVisible) {
-        ShowWindow(frame->m_hWnd, SW_SHOW);
-        if (auto* child = dynamic_cast<CMDIChildWnd*>(frame))
-            child->MDIActivate();
+        frame->ActivateFrame(SW_SHOW);
         UpdateWindow(frame->m_hWnd);
     }
     frame->OnUpdateFrameTitle();

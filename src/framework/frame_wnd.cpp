@@ -97,6 +97,10 @@ void CFrameWnd::OnUpdateFrameTitle() {
         SetWindowText(title);
 }
 
+void CFrameWnd::ActivateFrame(int showCommand) {
+    ShowWindow(m_hWnd, showCommand);
+}
+
 void CFrameWnd::DestroyFrame() {
     DestroyWindow();
 }

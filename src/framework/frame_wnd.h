@@ -36,6 +36,8 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string& title) { m_strTitle = title; }
     virtual void OnUpdateFrameTitle();
+    // Shows the frame with the show command (an MDI child also becomes the active one).
+    virtual void ActivateFrame(int showCommand);
     // Destroys the frame without asking anything (its document decided to close).
     virtual void DestroyFrame();
     // Places the client window and any bars in the client area.

@@ -72,6 +72,11 @@ void CMDIChildWnd::MDIActivate() {
     ::SendMessageA(GetParent(m_hWnd), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 
+void CMDIChildWnd::ActivateFrame(int showCommand) {
+    ShowWindow(m_hWnd, showCommand);
+    MDIActivate();
+}
+
 void CMDIChildWnd::DestroyFrame() {
     ::SendMessageA(GetParent(m_hWnd), WM_MDIDESTROY, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }

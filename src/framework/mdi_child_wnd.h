@@ -11,6 +11,7 @@ public:
     CMDIFrameWnd* GetMDIFrame() const;
     void MDIActivate();
     void DestroyFrame() override;
+    void ActivateFrame(int showCommand) override;
     void OnUpdateFrameTitle() override;
 
     // The menu shown while the child is active (the template's shared menu), or null.

@@ -9,6 +9,13 @@ const char kViewClass[] = "CurvioView";
 
 CView::CView() = default;
 
+CFrameWnd* CView::GetParentFrame() const {
+    for (HWND wnd = GetParent(m_hWnd); wnd; wnd = GetParent(wnd))
+        if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandle(wnd)))
+            return frame;
+    return nullptr;
+}
+
 bool CView::Create(HWND parent, UINT id, CCreateContext* context) {
     if (!RegisterWindowClass(kViewClass, CS_DBLCLKS, nullptr, nullptr,
                              reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)))
@@ -53,7 +60,7 @@ LRESULT CView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_MOUSEACTIVATE) {
         // Clicking a view makes it the active view of its frame.
         LRESULT result = CWnd::WindowProc(msg, wParam, lParam);
-        if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandle(GetParent(m_hWnd))))
+        if (auto* frame = GetParentFrame())
             frame->SetActiveView(this);
         return result;
     }
@@ -61,7 +68,7 @@ LRESULT CView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CView::OnDestroy() {
-    if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandle(GetParent(m_hWnd))))
+    if (auto* frame = GetParentFrame())
         if (frame->GetActiveView() == this)
             frame->SetActiveView(nullptr);
     if (m_pDocument)

@@ -4,6 +4,7 @@
 #include "framework/wnd.h"
 
 class CDocument;
+class CFrameWnd;
 struct CCreateContext;
 
 class CView : public CWnd {
@@ -13,6 +14,8 @@ public:
     // Creates the view window as a child of `parent` and attaches it to the context's document.
     virtual bool Create(HWND parent, UINT id, CCreateContext* context);
     CDocument* GetDocument() const { return m_pDocument; }
+    // The nearest frame among the view's ancestors (a view may sit in a splitter).
+    CFrameWnd* GetParentFrame() const;
 
     // Called once after the frame is shown with its document loaded.
     virtual void OnInitialUpdate();

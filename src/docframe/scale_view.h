@@ -1,0 +1,51 @@
+#pragma once
+// The rulers beside the curve view and the plain box in the splitter's top-left corner. They
+// take no input (their windows are disabled) and never scroll by themselves: they paint the
+// part of the shared ruler picture that the curve view shows, which invalidates them when it
+// scrolls. The curve view is the pane (1, 1) of the same splitter, created before them.
+#include "framework/view.h"
+
+class CCurvePane;
+class CCurvioDoc;
+class CRulerPictures;
+
+// The corner box, and the base of both rulers.
+class CScaleView : public CView {
+public:
+    bool Create(HWND parent, UINT id, CCreateContext* context) override;
+    const RECT& ClientRect() const { return m_rcClient; }
+
+protected:
+    int OnCreate(CREATESTRUCTA* create) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnPaint() override;
+
+    // The curve view of the same splitter, its document and its scroll position; the shared
+    // pictures of the top-level window. Null (or the origin) when there is none.
+    CCurvePane* CurvePane() const { return m_pCurve; }
+    CCurvioDoc* CurveDocument() const;
+    POINT CurveScroll() const;
+    CRulerPictures* Pictures() const;
+
+    RECT m_rcClient{};
+    CCurvePane* m_pCurve = nullptr;
+};
+
+class CScaleTimeView : public CScaleView {
+protected:
+    int OnCreate(CREATESTRUCTA* create) override;
+    void OnPaint() override;
+};
+
+class CScaleValueView : public CScaleView {
+public:
+    const RECT& LabelRect() const { return m_rcLabels; }
+
+protected:
+    int OnCreate(CREATESTRUCTA* create) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnPaint() override;
+
+private:
+    RECT m_rcLabels{};
+};
