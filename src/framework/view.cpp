@@ -16,14 +16,22 @@ CFrameWnd* CView::GetParentFrame() const {
     return nullptr;
 }
 
+bool CView::PreCreateWindow(CREATESTRUCTA& create) {
+    create.lpszClass = kViewClass;
+    return RegisterWindowClass(kViewClass, CS_DBLCLKS, nullptr, nullptr,
+                               reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+}
+
 bool CView::Create(HWND parent, UINT id, CCreateContext* context) {
-    if (!RegisterWindowClass(kViewClass, CS_DBLCLKS, nullptr, nullptr,
-                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)))
+    CREATESTRUCTA create{};
+    create.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    create.dwExStyle = WS_EX_CLIENTEDGE;
+    if (!PreCreateWindow(create))
         return false;
     if (context && context->m_pCurrentDoc)
         context->m_pCurrentDoc->AddView(this);
-    if (!CreateEx(WS_EX_CLIENTEDGE, kViewClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                  0, 0, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)))) {
+    if (!CreateEx(create.dwExStyle, create.lpszClass, "", create.style, 0, 0, 0, 0, parent,
+                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)))) {
         if (m_pDocument)
             m_pDocument->RemoveView(this);
         return false;

@@ -28,6 +28,9 @@ public:
     bool OnCmdMsg(UINT id, CmdRequest request, CCmdUI* ui) override;
 
 protected:
+    // Fills in the window class and styles of the view window before it is made; the default
+    // registers and uses the framework's view class. False stops the creation.
+    virtual bool PreCreateWindow(CREATESTRUCTA& create);
     void OnPaint() override;
     void OnDestroy() override;
     void PostNcDestroy() override;
