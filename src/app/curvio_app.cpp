@@ -5,10 +5,10 @@
 #include "app/shell_services.h"
 #include "app/single_instance.h"
 #include "core/app/startup_rules.h"
+#include "document/curve_file_dialog.h"
 #include "document/curvio_doc.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
-#include "framework/file_dialog.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"
@@ -199,16 +199,6 @@ void CCurvioApp::UnregisterShellFileTypes() {
     }
 }
 
-void CCurvioApp::OnFileOpen() {
-    FileDialogOptions options;
-    options.open = true;
-    options.filter = FilterFromLines(LoadResString(IDS_DOCUMENT_FILTER));
-    options.defaultExtension = "cvd";
-    options.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    if (auto path = RunFileDialog(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, options))
-        OpenDocumentFile(path->c_str());
-}
-
 int CCurvioApp::DoMessageBox(const char* text, UINT type, UINT helpId) {
     EnableModeless(false);
     HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
@@ -240,4 +230,11 @@ int CCurvioApp::DoMessageBox(const char* text, UINT type, UINT helpId) {
     m_dwPromptContext = previousContext;
     EnableModeless(true);
     return result;
+}
+
+void CCurvioApp::OnFileOpen() {
+    const std::optional<std::string> path =
+        PromptCurveFile(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, true, {});
+    if (path)
+        OpenDocumentFile(path->c_str());
 }

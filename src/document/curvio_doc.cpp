@@ -29,7 +29,8 @@ curvio::NewDocumentDefaults NewDocumentDefaultsFromProfile() {
 
 CCurvioDoc::CCurvioDoc() {
     MapCommand(ID_CURVE_SEND, [this] { RunSendCommand(m_data); });
-    MapUpdate(ID_CURVE_SEND, [this](CCmdUI& ui) { ui.Enable(CanSendCurve(m_data)); });
+    MapUpdate(ID_CURVE_SEND, [this](CCmdUI& ui) { EnableWithButton(ui, CanSendCurve(m_data)); });
+    MapDocumentCommands();
 }
 
 int CCurvioDoc::BandTop() {

@@ -5,11 +5,20 @@
 #include "core/document/curve_data.h"
 #include "core/document/curve_history.h"
 #include "framework/document.h"
+#include "framework/user_prompt.h"
+#include "mainframe/toolbar_document.h"
+
+#include <cstdint>
+#include <string>
 
 // Help context of the message for a document file that cannot be read.
 inline constexpr UINT kHelpDocumentDamaged = 0x40001;
 
-class CCurvioDoc : public CDocument {
+// The hint of UpdateAllViews after which a view also drops its selection frame (the geometry
+// or the points changed under it).
+inline constexpr LPARAM kHintClearSelection = 1;
+
+class CCurvioDoc : public CDocument, public IToolbarDocument {
 public:
     CCurvioDoc();
 
@@ -35,7 +44,39 @@ public:
     void Undo();
     void Redo();
 
+    // The toolbar controls of the main frame change the data and report it here.
+    curvio::CCurvioDocData& ToolbarData() override { return m_data; }
+    void ToolbarDataChanged(bool checkpoint, bool geometry) override;
+
+    // The work of the document's commands (see curvio_doc_commands.cpp).
+    void SetEventKind(curvio::EventKind kind);
+    void SetZoom(double zoom);
+    // Takes every field and the whole undo history of `source`; the result counts as saved.
+    void DuplicateFrom(const CCurvioDoc& source);
+    // Writes the SMF image of the curve to `path` in one safe replacement. False (after the
+    // message of string 1168 with the path and the reason) when it could not be written.
+    bool ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt);
+    // Saving with the program's own dialog (filter string 131, extension "cvd").
+    bool DoSave(const char* path, bool replace = true) override;
+
 private:
+    void MapDocumentCommands();
+    void AddSegment(bool bezier);
+    void OnRemoveLastSegment();
+    void OnZoomStep(bool out);
+    void OnDuplicate();
+    void OnExport();
+    void OnStepDialog();
+    void OnTimeBaseDialog();
+    void OnPointDialog(int index);
+    // Sets the main frame's controls and the document's status panes from the data.
+    void SyncBars();
+    void UpdateTimePanes();
+    HWND DialogOwner() const;
+    // Enables the element and, when the state of the main frame's toolbar button for the same
+    // command differs, that button at once (not only at the next idle update).
+    static void EnableWithButton(CCmdUI& ui, bool enabled);
+
     // After undo or redo: geometry, views, modified flag and titles follow the data.
     void AfterSnapshotApplied();
     // Brings the document's child frame to the front.

@@ -77,10 +77,19 @@ DWORD ReplaceFileContent(const std::string& path, std::span<const uint8_t> bytes
                 error = GetLastError();
         }
     }
+    const bool exists = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (error == ERROR_SUCCESS && exists) {
+        // A target that is in use or read-only cannot be replaced; asking first keeps
+        // ReplaceFile from failing half-way, which can leave a file of its own behind.
+        FileHandle target(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!target.Valid())
+            error = GetLastError();
+    }
     if (error == ERROR_SUCCESS) {
-        bool replaced = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
-                        ReplaceFileA(path.c_str(), temp, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                     nullptr, nullptr);
+        bool replaced = exists && ReplaceFileA(path.c_str(), temp, nullptr,
+                                               REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
         if (!replaced &&
             !MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             error = GetLastError();

@@ -18,12 +18,6 @@ constexpr char kProgramEnd[] = " )";
 
 UINT g_smfClipboardFormat = 0;
 
-void ShowParameterRange(IUserPrompt& prompt, const curvio::ParameterRangeError& error) {
-    const std::string name = prompt.Text(error.nameStringId);
-    prompt.Show(FormatTemplate(prompt.Text(IDS_PARAMETER_RANGE), {name, name, error.maximum}),
-                MB_ICONEXCLAMATION | MB_HELP, kHelpParameterRange);
-}
-
 // Writes the whole image to the merge file, replacing what was there. A file that could not be
 // written completely is removed again, so the host never merges a truncated image.
 bool WriteMergeFile(const SendContext& context, std::span<const std::uint8_t> image) {
@@ -127,6 +121,12 @@ std::string CalProgramText(const SendContext& context, const SendSettings& setti
 }
 
 } // namespace
+
+void ShowParameterRange(IUserPrompt& prompt, const curvio::ParameterRangeError& error) {
+    const std::string name = prompt.Text(error.nameStringId);
+    prompt.Show(FormatTemplate(prompt.Text(IDS_PARAMETER_RANGE), {name, name, error.maximum}),
+                MB_ICONEXCLAMATION | MB_HELP, kHelpParameterRange);
+}
 
 UINT SmfClipboardFormat() {
     if (!g_smfClipboardFormat)

@@ -57,3 +57,7 @@ SendOutcome SendCurve(const SendContext& context, const SendSettings& settings,
 // The clipboard format id of kSmfClipboardFormat, registered on first use and then kept for the
 // process; 0 when registering failed.
 UINT SmfClipboardFormat();
+
+// The message for a parameter box entry that names no valid number (string 227), as the send
+// and the export show it.
+void ShowParameterRange(IUserPrompt& prompt, const curvio::ParameterRangeError& error);

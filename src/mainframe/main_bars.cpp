@@ -1,6 +1,7 @@
 #include "mainframe/main_bars.h"
 
 #include "core/bars/toolbar_values.h"
+#include "core/document/document_commands.h"
 #include "framework/resource_module.h"
 #include "host/cal_list_box.h"
 #include "resources/resource_ids.h"
@@ -319,10 +320,7 @@ bool CMainBars::OnControlNotify(UINT id, UINT code, IToolbarDocument* document) 
         if (code != CBN_SELENDOK || selected(m_kind) < 0)
             return code == CBN_SELENDOK;
         {
-            auto kind = static_cast<curvio::EventKind>(selected(m_kind));
-            if (kind != data.m_eventKind)
-                data.m_paramLabel.clear();
-            data.m_eventKind = kind;
+            curvio::ChangeEventKind(data, static_cast<curvio::EventKind>(selected(m_kind)));
             document->ToolbarDataChanged(true, false);
             SyncBarsToDocument(document);
         }

@@ -195,3 +195,40 @@
 
 // The hidden list box the CAL helper library reads.
 #define IDC_CAL_LIST 126
+
+// Commands of the curve document: menu ranges, dialogs, duplicate.
+#define ID_KIND_FIRST 32855
+#define ID_KIND_LAST 32859
+#define ID_CHANNEL_FIRST 32860
+#define ID_CHANNEL_LAST 32875
+#define ID_ZOOM_FIRST 32881
+#define ID_ZOOM_LAST 32890
+#define ID_CURVE_TIME_BASE 32891
+#define ID_CURVE_DUPLICATE 32893
+#define ID_PARAMETER_FIRST 20000
+#define ID_PARAMETER_LAST 28999
+#define ID_POINT_FIRST 29000
+#define ID_POINT_LAST 29999
+
+// Dialogs of the curve document and the editor, with their controls. Button 3 applies without
+// closing.
+#define IDD_TRACK_NUMBER 137
+#define IDD_SAMPLING_STEP 178
+#define IDD_POINT_PROPERTIES 179
+#define IDD_TIME_BASE 181
+#define IDC_APPLY 3
+#define IDC_TRACK_NUMBER 1000
+#define IDC_TIME_BASE_SPIN 1000
+#define IDC_STEP_EDIT 1040
+#define IDC_POINT_VALUE 1041
+#define IDC_POINT_TIME 1042
+#define IDC_TIME_BASE_UNIT 1050
+#define IDC_TIME_BASE_TPQN 1051
+#define IDC_TIME_BASE_BEATS 1052
+
+// Strings of the document commands: export dialog, point dialog caption, status panes.
+#define IDS_EXPORT_FILTER 225
+#define IDS_PANE_TPQN_TEXT 407
+#define IDS_PANE_TIME_SIGNATURE_TEXT 411
+#define IDS_POINT_CAPTION 1026
+#define IDS_EXPORT_TITLE 1069

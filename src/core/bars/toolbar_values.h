@@ -2,6 +2,7 @@
 // What the main frame's toolbar controls show of a curve document, and how a control's text or
 // selection becomes a document value again.
 #include "core/document/curve_data.h"
+#include "core/settings/new_document_defaults.h"
 
 #include <array>
 #include <cstdint>
@@ -11,8 +12,8 @@
 
 namespace curvio {
 
-// Items of the beat unit and time base lists (text "%d", item data the number).
-inline constexpr std::array<int, 6> kBeatUnits{1, 2, 4, 8, 16, 32};
+// Items of the beat unit list (kBeatUnits) and the time base list (text "%d", item data the
+// number).
 inline constexpr std::array<int, 15> kTpqnValues{48,  72,  96,  120, 144, 168, 192, 216,
                                                  240, 360, 384, 480, 600, 720, 960};
 // The zoom list shows 100% down to 10%; index 0 is zoom 1.0.

@@ -2,6 +2,8 @@
 
 #include "core/bars/toolbar_values.h"
 #include "core/document/curve_ops.h"
+#include "core/document/curve_segments.h"
+#include "core/settings/new_document_defaults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +14,8 @@ namespace curvio {
 
 namespace {
 
-// The zoom list's ends; a stored zoom between two entries still counts by its value.
-constexpr double kMinZoom = 0.1;
-constexpr double kMaxZoom = 1.0;
+// The zoom list's ends are computed as (10 - index) * 0.1; a stored zoom between two entries
+// still counts by its value.
 constexpr double kZoomTolerance = 1e-9;
 
 // A typed number, held far inside the range of the arithmetic that follows; text that is no
@@ -58,6 +59,18 @@ DocumentCommandStates CommandStatesOf(const CCurvioDocData& data, const CurveHis
     states.undo = history.CanUndo();
     states.redo = history.CanRedo();
     return states;
+}
+
+void ChangeEventKind(CCurvioDocData& data, EventKind kind) {
+    if (kind != data.m_eventKind)
+        data.m_paramLabel.clear();
+    data.m_eventKind = kind;
+}
+
+std::string DefaultSaveName(std::string_view title, std::string_view filterExtension) {
+    std::string name(title.substr(0, title.find_first_of(":/\\")));
+    name += filterExtension.substr(0, filterExtension.find(';'));
+    return name;
 }
 
 int ZoomOutIndex(double zoom) {

@@ -24,6 +24,14 @@ struct DocumentCommandStates {
 
 DocumentCommandStates CommandStatesOf(const CCurvioDocData& data, const CurveHistory& history);
 
+// Gives the data another event kind. A parameter label names a parameter of its kind, so a
+// real change of kind empties it; choosing the kind the document has keeps it.
+void ChangeEventKind(CCurvioDocData& data, EventKind kind);
+
+// The name a document is first saved under: its title up to the first ':', '/' or '\', with
+// the first extension of the template's filter (".cvd;.crv" gives ".cvd") appended.
+std::string DefaultSaveName(std::string_view title, std::string_view filterExtension);
+
 // The zoom list entry a zoom step selects from the entry of `zoom` (index 0 is zoom 1.0, 9 is
 // 0.1): zooming out moves one entry down the list, zooming in one up, never past its ends.
 int ZoomOutIndex(double zoom);

@@ -65,6 +65,38 @@ TEST(DocumentCommandStates, ZoomStepsMoveOneListEntryAndStopAtTheEnds) {
     EXPECT_EQ(ZoomInIndex(0.1), 8);
 }
 
+TEST(DocumentEventKind, AChangeOfKindEmptiesTheLabelOncePerChange) {
+    CCurvioDocData data;
+    data.m_eventKind = EventKind::ControlChange;
+    data.m_paramLabel = "Volume";
+    ChangeEventKind(data, EventKind::ControlChange);
+    EXPECT_EQ(data.m_paramLabel, "Volume");
+    ChangeEventKind(data, EventKind::Nrpn);
+    EXPECT_EQ(data.m_eventKind, EventKind::Nrpn);
+    EXPECT_EQ(data.m_paramLabel, "");
+    data.m_paramLabel = "Cutoff";
+    ChangeEventKind(data, EventKind::ControlChange);
+    EXPECT_EQ(data.m_paramLabel, "");
+}
+
+TEST(DocumentSaveName, CutsTheTitleAndTakesTheFirstExtension) {
+    struct Case {
+        const char* title;
+        const char* extension;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Curve1", ".cvd", "Curve1.cvd"},
+        {"Curve1", ".cvd;.crv", "Curve1.cvd"},
+        {"Curve1:2", ".cvd", "Curve1.cvd"},
+        {"a/b\\c", ".cvd", "a.cvd"},
+        {"x\\y", "", "x"},
+        {"", ".cvd", ".cvd"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DefaultSaveName(c.title, c.extension), c.name) << c.title;
+}
+
 TEST(PointTimeField, ParsesMeasureBeatAndTickWithinTheCanvas) {
     CCurvioDocData fourFour; // 4/4 at 120: a beat is 120 ticks, a measure 480
     CCurvioDocData sixEight;

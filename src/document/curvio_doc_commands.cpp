@@ -1,0 +1,330 @@
+// The commands of the curve document: segments, zoom, undo and redo, the menu ranges of event
+// kind, channel and zoom, the sampling step, time base and point dialogs, duplicate, export,
+// and saving with the program's own dialog.
+#include "document/curvio_doc.h"
+
+#include "core/bars/toolbar_values.h"
+#include "core/core_error.h"
+#include "core/document/curve_ops.h"
+#include "core/document/curve_segments.h"
+#include "core/document/document_commands.h"
+#include "core/midi/parameter_number.h"
+#include "core/midi/smf_image.h"
+#include "core/midi/template_format.h"
+#include "document/canvas.h"
+#include "document/curve_file_dialog.h"
+#include "document/point_dialog.h"
+#include "document/sampling_step_dialog.h"
+#include "document/time_base_dialog.h"
+#include "framework/app_prompt.h"
+#include "framework/doc_template.h"
+#include "framework/file_dialog.h"
+#include "framework/resource_module.h"
+#include "framework/safe_file.h"
+#include "framework/system_error.h"
+#include "framework/view.h"
+#include "framework/wait_cursor.h"
+#include "framework/win_app.h"
+#include "host/curve_sender.h"
+#include "mainframe/main_frame.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr int kStatusPaneTimeSignature = 2;
+constexpr int kStatusPaneTpqn = 3;
+
+CMainFrame* MainFrame() {
+    CWinApp* app = GetApp();
+    return app ? dynamic_cast<CMainFrame*>(app->m_pMainWnd) : nullptr;
+}
+
+} // namespace
+
+void CCurvioDoc::MapDocumentCommands() {
+    MapCommand(ID_CURVE_ADD_BEZIER, [this] { AddSegment(true); });
+    MapCommand(ID_CURVE_ADD_LINE, [this] { AddSegment(false); });
+    MapCommand(ID_CURVE_REMOVE_LAST, [this] { OnRemoveLastSegment(); });
+    MapUpdate(ID_CURVE_REMOVE_LAST, [this](CCmdUI& ui) {
+        ui.Enable(curvio::CommandStatesOf(m_data, m_history).removeLastSegment);
+    });
+    MapCommand(ID_ZOOM_OUT, [this] { OnZoomStep(true); });
+    MapUpdate(ID_ZOOM_OUT, [this](CCmdUI& ui) {
+        EnableWithButton(ui, curvio::CommandStatesOf(m_data, m_history).zoomOut);
+    });
+    MapCommand(ID_ZOOM_IN, [this] { OnZoomStep(false); });
+    MapUpdate(ID_ZOOM_IN, [this](CCmdUI& ui) {
+        EnableWithButton(ui, curvio::CommandStatesOf(m_data, m_history).zoomIn);
+    });
+    MapCommand(ID_EDIT_UNDO, [this] {
+        Undo();
+        SyncBars();
+    });
+    MapUpdate(ID_EDIT_UNDO, [this](CCmdUI& ui) { EnableWithButton(ui, CanUndo()); });
+    MapCommand(ID_EDIT_REDO, [this] {
+        Redo();
+        SyncBars();
+    });
+    MapUpdate(ID_EDIT_REDO, [this](CCmdUI& ui) { EnableWithButton(ui, CanRedo()); });
+    MapCommandRange(ID_KIND_FIRST, ID_KIND_LAST, [this](UINT id) {
+        SetEventKind(static_cast<curvio::EventKind>(id - ID_KIND_FIRST));
+    });
+    MapCommandRange(ID_CHANNEL_FIRST, ID_CHANNEL_LAST, [this](UINT id) {
+        m_data.m_channel = static_cast<std::uint8_t>(id - ID_CHANNEL_FIRST);
+        Checkpoint(true);
+        SyncBars();
+    });
+    MapCommand(ID_CURVE_STEP_DIALOG, [this] { OnStepDialog(); });
+    MapCommandRange(ID_ZOOM_FIRST, ID_ZOOM_LAST, [this](UINT id) {
+        // The first command is 100%, the last 10%: the zoom list's order.
+        SetZoom(curvio::IndexToZoom(static_cast<int>(id - ID_ZOOM_FIRST)));
+        SyncBars();
+    });
+    MapCommand(ID_CURVE_TIME_BASE, [this] { OnTimeBaseDialog(); });
+    MapCommand(ID_CURVE_DUPLICATE, [this] { OnDuplicate(); });
+    MapCommand(ID_CURVE_EXPORT, [this] { OnExport(); });
+    MapUpdate(ID_CURVE_EXPORT, [this](CCmdUI& ui) {
+        ui.Enable(curvio::CommandStatesOf(m_data, m_history).exportSmf);
+    });
+    MapCommandRange(ID_POINT_FIRST, ID_POINT_LAST,
+                    [this](UINT id) { OnPointDialog(static_cast<int>(id - ID_POINT_FIRST)); });
+}
+
+void CCurvioDoc::EnableWithButton(CCmdUI& ui, bool enabled) {
+    ui.Enable(enabled);
+    CMainFrame* frame = MainFrame();
+    if (!frame)
+        return;
+    for (CToolBar* bar : {static_cast<CToolBar*>(&frame->Bars().ToolBar()),
+                          static_cast<CToolBar*>(&frame->Bars().ViewBar())}) {
+        HWND wnd = bar->m_hWnd;
+        if (!wnd || ::SendMessageA(wnd, TB_COMMANDTOINDEX, ui.m_nID, 0) < 0)
+            continue;
+        const bool shown = ::SendMessageA(wnd, TB_ISBUTTONENABLED, ui.m_nID, 0) != 0;
+        if (shown != enabled)
+            ::SendMessageA(wnd, TB_ENABLEBUTTON, ui.m_nID, MAKELPARAM(enabled ? TRUE : FALSE, 0));
+    }
+}
+
+HWND CCurvioDoc::DialogOwner() const {
+    if (CMainFrame* frame = MainFrame())
+        return frame->m_hWnd;
+    const std::vector<CFrameWnd*> frames = GetFrames();
+    return frames.empty() ? nullptr : frames.front()->m_hWnd;
+}
+
+void CCurvioDoc::SyncBars() {
+    if (CMainFrame* frame = MainFrame())
+        frame->SyncBarsToDocument(this);
+    UpdateTimePanes();
+}
+
+void CCurvioDoc::UpdateTimePanes() {
+    CMainFrame* frame = MainFrame();
+    if (!frame || !frame->Bars().StatusBar().m_hWnd)
+        return;
+    try {
+        CStatusBarEx& bar = frame->Bars().StatusBar();
+        bar.SetPaneText(
+            kStatusPaneTimeSignature,
+            curvio::FormatTemplate(LoadResString(IDS_PANE_TIME_SIGNATURE_TEXT),
+                                   {int(m_data.m_beatsPerMeasure), int(m_data.m_beatUnit)}));
+        bar.SetPaneText(kStatusPaneTpqn, curvio::FormatTemplate(LoadResString(IDS_PANE_TPQN_TEXT),
+                                                                {int(m_data.m_tpqn)}));
+    } catch (const curvio::CoreError&) {
+        // A resource module whose pane texts take other arguments leaves the panes as they are.
+    }
+}
+
+void CCurvioDoc::ToolbarDataChanged(bool checkpoint, bool geometry) {
+    if (geometry) {
+        CWaitCursor wait;
+        curvio::RebuildGeometry(m_data, BandTop());
+    }
+    UpdateAllViews(nullptr, geometry ? kHintClearSelection : 0);
+    if (checkpoint)
+        Checkpoint(true);
+    UpdateTimePanes();
+}
+
+void CCurvioDoc::SetEventKind(curvio::EventKind kind) {
+    curvio::ChangeEventKind(m_data, kind);
+    Checkpoint(true);
+    UpdateAllViews(nullptr);
+    SyncBars();
+}
+
+void CCurvioDoc::SetZoom(double zoom) {
+    CWaitCursor wait;
+    m_data.m_zoom = zoom;
+    curvio::RebuildGeometry(m_data, BandTop());
+    UpdateAllViews(nullptr, kHintClearSelection);
+}
+
+void CCurvioDoc::AddSegment(bool bezier) {
+    if (m_views.empty())
+        return;
+    CWaitCursor wait;
+    // The new points go into the part of the canvas the view shows.
+    HWND view = m_views.front()->m_hWnd;
+    RECT client{};
+    GetClientRect(view, &client);
+    const int w = client.right;
+    const int h = client.bottom;
+    const int sx = GetScrollPos(view, SB_HORZ);
+    const int sy = GetScrollPos(view, SB_VERT);
+    const curvio::ScreenPoint end{sx + 3 * w / 4, sy + h / 2};
+    if (bezier)
+        curvio::AddBezierSegment(m_data, {sx + w / 2, sy + h / 4}, {sx + w / 2, sy + 3 * h / 4},
+                                 end, BandTop());
+    else
+        curvio::AddLinePoint(m_data, end, BandTop());
+    UpdateAllViews(nullptr, kHintClearSelection);
+    Checkpoint(true);
+}
+
+void CCurvioDoc::OnRemoveLastSegment() {
+    if (!curvio::RemoveLastSegment(m_data))
+        return;
+    UpdateAllViews(nullptr, kHintClearSelection);
+    Checkpoint(true);
+}
+
+void CCurvioDoc::OnZoomStep(bool out) {
+    const int index =
+        out ? curvio::ZoomOutIndex(m_data.m_zoom) : curvio::ZoomInIndex(m_data.m_zoom);
+    CMainFrame* frame = MainFrame();
+    HWND list = frame ? frame->Bars().m_zoom : nullptr;
+    if (!list) {
+        if (index != curvio::ZoomToIndex(m_data.m_zoom))
+            SetZoom(curvio::IndexToZoom(index));
+        return;
+    }
+    // The zoom list's own selection handling applies the zoom, as if the user had chosen it.
+    ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZOOM, CBN_SELENDOK),
+                       reinterpret_cast<LPARAM>(list));
+}
+
+void CCurvioDoc::OnStepDialog() {
+    CSamplingStepDialog dialog(DialogOwner(), m_data, [this] {
+        UpdateAllViews(nullptr);
+        Checkpoint(true);
+        SyncBars();
+    });
+    dialog.DoModal();
+}
+
+void CCurvioDoc::OnTimeBaseDialog() {
+    TimeBaseDialog dialog(DialogOwner(), m_data, [this] {
+        ToolbarDataChanged(true, true);
+        SyncBars();
+    });
+    dialog.DoModal();
+}
+
+void CCurvioDoc::OnPointDialog(int index) {
+    if (index < 0 || index >= curvio::UsablePointCount(m_data.m_points) ||
+        static_cast<size_t>(index) >= m_data.m_times.size())
+        return;
+    const curvio::CanvasGeometry& canvas = CurrentCanvas();
+    CPointDialog dialog(DialogOwner(), m_data, index,
+                        PointLimitsOf(m_data, canvas.width, canvas.height, BandTop()), [this] {
+                            curvio::RebuildGeometry(m_data, BandTop());
+                            UpdateAllViews(nullptr);
+                            Checkpoint(true);
+                        });
+    dialog.DoModal();
+}
+
+void CCurvioDoc::DuplicateFrom(const CCurvioDoc& source) {
+    m_data = source.m_data;
+    curvio::RebuildGeometry(m_data, BandTop());
+    m_history = source.m_history;
+    UpdateAllViews(nullptr, kHintClearSelection);
+    SetModifiedFlag(false);
+    SyncBars();
+}
+
+void CCurvioDoc::OnDuplicate() {
+    CMainFrame* frame = MainFrame();
+    if (!frame)
+        return;
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    auto* copy = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
+    if (copy && copy != this)
+        copy->DuplicateFrom(*this);
+}
+
+bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt) {
+    CWaitCursor wait;
+    std::string failure;
+    try {
+        failure = curvio::FormatTemplate(prompt.Text(IDS_FILE_WRITE_FAILED), {path});
+    } catch (const curvio::CoreError&) {
+        failure = path;
+    }
+    std::optional<std::vector<std::uint8_t>> image;
+    try {
+        image = curvio::BuildSmfImage(m_data, parameter);
+    } catch (const curvio::CoreError& error) {
+        prompt.Show(failure + "\r\n" + error.what(), MB_ICONERROR, 0);
+        return false;
+    }
+    if (!image)
+        return false;
+    // The image goes to a temporary file beside the target first: a failed write leaves
+    // neither a partial file nor a damaged old one.
+    if (const DWORD error = ReplaceFileContent(path, *image)) {
+        ShowSystemError(prompt, failure, error, 0);
+        return false;
+    }
+    return true;
+}
+
+void CCurvioDoc::OnExport() {
+    CMainFrame* frame = MainFrame();
+    const curvio::ParameterNumberResult parameter =
+        frame ? frame->GetParameterNumber(m_data.m_eventKind)
+              : curvio::GetParameterNumber(m_data.m_eventKind, std::nullopt, m_data.m_paramLabel);
+    if (const auto* range = std::get_if<curvio::ParameterRangeError>(&parameter)) {
+        ShowParameterRange(AppPrompt(), *range);
+        return;
+    }
+    FileDialogOptions options;
+    options.open = false;
+    options.filter = FilterFromLines(LoadResString(IDS_EXPORT_FILTER));
+    options.title = LoadResString(IDS_EXPORT_TITLE);
+    options.initialName = m_strTitle.substr(0, m_strTitle.rfind('.'));
+    options.defaultExtension = "mid";
+    options.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+    const std::optional<std::string> path = RunFileDialog(DialogOwner(), options);
+    if (path)
+        ExportSmf(*path, std::get<std::int32_t>(parameter), AppPrompt());
+}
+
+bool CCurvioDoc::DoSave(const char* path, bool replace) {
+    std::string target = path ? path : "";
+    if (target.empty()) {
+        std::string name = m_strPathName;
+        if (replace && name.empty()) {
+            std::string extension;
+            if (CDocTemplate* docTemplate = GetDocTemplate())
+                docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+            name = curvio::DefaultSaveName(m_strTitle, extension);
+        }
+        const std::optional<std::string> chosen = PromptCurveFile(DialogOwner(), false, name);
+        if (!chosen)
+            return false;
+        target = *chosen;
+    }
+    CWaitCursor wait;
+    // The save replaces the file only after the whole document was written, so a failure
+    // leaves nothing behind to remove and never touches a file the user chose to overwrite.
+    if (!OnSaveDocument(target.c_str()))
+        return false;
+    if (replace)
+        SetPathName(target);
+    m_bLastReportedModified = false;
+    return true;
+}

@@ -1,0 +1,71 @@
+#include "document/time_base_dialog.h"
+
+#include "core/bars/toolbar_values.h"
+#include "resources/resource_ids.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kSpinWidth = 17;
+
+// Fills a drop-down list with the numbers ("%d", item data the number) and selects `current`
+// (nothing when it is not among them).
+template <class Numbers> void FillList(HWND list, const Numbers& numbers, int current) {
+    for (int number : numbers) {
+        const auto index = ::SendMessageA(list, CB_ADDSTRING, 0,
+                                          reinterpret_cast<LPARAM>(std::to_string(number).c_str()));
+        ::SendMessageA(list, CB_SETITEMDATA, static_cast<WPARAM>(index), number);
+        if (number == current)
+            ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+}
+
+// The item data of the selected entry, or nothing without a selection.
+std::optional<int> Selected(HWND list) {
+    const auto index = ::SendMessageA(list, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR)
+        return std::nullopt;
+    return static_cast<int>(::SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+}
+
+} // namespace
+
+TimeBaseDialog::TimeBaseDialog(HWND parent, curvio::CCurvioDocData& data,
+                               std::function<void()> applied)
+    : CDialogEx(IDD_TIME_BASE, parent), m_data(data), m_applied(std::move(applied)),
+      m_spin(1, 99, 1, 10) {}
+
+bool TimeBaseDialog::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    m_spin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_TIME_BASE_BEATS), IDC_TIME_BASE_SPIN);
+    SetDlgItemTextA(m_hWnd, IDC_TIME_BASE_BEATS, std::to_string(m_data.m_beatsPerMeasure).c_str());
+    FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_UNIT), curvio::kBeatUnits, m_data.m_beatUnit);
+    FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_TPQN), curvio::kTpqnValues, m_data.m_tpqn);
+    return true;
+}
+
+void TimeBaseDialog::Apply() {
+    char text[64] = {};
+    GetDlgItemTextA(m_hWnd, IDC_TIME_BASE_BEATS, text, sizeof text);
+    m_data.m_beatsPerMeasure = curvio::ParseBeatsText(text);
+    SetDlgItemTextA(m_hWnd, IDC_TIME_BASE_BEATS, std::to_string(m_data.m_beatsPerMeasure).c_str());
+    if (const auto unit = Selected(GetDlgItem(m_hWnd, IDC_TIME_BASE_UNIT)))
+        m_data.m_beatUnit = static_cast<std::uint8_t>(*unit);
+    if (const auto tpqn = Selected(GetDlgItem(m_hWnd, IDC_TIME_BASE_TPQN)))
+        m_data.m_tpqn = static_cast<std::uint16_t>(*tpqn);
+    m_applied();
+}
+
+void TimeBaseDialog::OnOK() {
+    Apply();
+    CDialogEx::OnOK();
+}
+
+bool TimeBaseDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == IDC_APPLY && HIWORD(wParam) == BN_CLICKED) {
+        Apply();
+        return true;
+    }
+    return CDialogEx::OnCommand(wParam, lParam);
+}

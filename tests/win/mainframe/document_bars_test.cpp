@@ -1,0 +1,99 @@
+// A real curve document behind the main frame's toolbar controls: what the user types or picks
+// there lands in the document as one undo step (or none, for the zoom), the status panes follow,
+// and the frame's own refresh of the controls changes nothing in the document.
+#include "main_frame_fixture.h"
+
+#include "document/curvio_doc.h"
+
+#include <string>
+
+namespace {
+
+void Notify(HWND frame, HWND control, UINT code) {
+    SendMessageA(frame, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+void Choose(HWND frame, HWND combo, int index) {
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    Notify(frame, combo, CBN_SELENDOK);
+}
+
+std::string PaneText(CMainBars& bars, int pane) {
+    char text[64] = {};
+    SendMessageA(bars.StatusBar().m_hWnd, SB_GETTEXTA, static_cast<WPARAM>(pane),
+                 reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+TEST_F(MainFrameTest, ToolbarControlsChangeARealCurveDocument) {
+    CTestMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    CCurvioDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.Data().m_eventKind = curvio::EventKind::ControlChange;
+    doc.Data().m_paramLabel = std::string(1, '7');
+    doc.Checkpoint(false);
+    frame->m_pDocument = &doc;
+    frame->SyncBarsToDocument(&doc);
+    Pump();
+    CMainBars& bars = frame->Bars();
+    // Refreshing the controls from the document writes nothing back.
+    EXPECT_EQ(doc.Data().m_paramLabel, "7");
+    EXPECT_FALSE(doc.IsModified());
+
+    struct Typed {
+        HWND edit;
+        const char* text;
+        std::function<bool()> stored;
+    };
+    const curvio::CCurvioDocData& data = doc.Data();
+    const Typed typed[] = {
+        {bars.m_beats, "0", [&] { return data.m_beatsPerMeasure == 1; }},
+        {bars.m_beats, "150", [&] { return data.m_beatsPerMeasure == 99; }},
+        {bars.m_step, "5", [&] { return data.m_step == 1.0; }},
+        {bars.m_step, "0", [&] { return data.m_step == 0.001; }},
+    };
+    for (const Typed& t : typed) {
+        const size_t snapshots = doc.History().Size();
+        SetWindowTextA(t.edit, t.text);
+        EXPECT_TRUE(t.stored()) << t.text;
+        EXPECT_EQ(doc.History().Size(), snapshots + 1) << t.text;
+    }
+    EXPECT_EQ(PaneText(bars, 2), "99/4");
+    EXPECT_EQ(PaneText(bars, 3), "120 TPQN");
+    EXPECT_TRUE(doc.IsModified());
+
+    // The same zoom chosen again does nothing; a zoom never enters the history.
+    const size_t snapshots = doc.History().Size();
+    Choose(frame->m_hWnd, bars.m_zoom, 6); // 40%, as it is
+    EXPECT_DOUBLE_EQ(data.m_zoom, 0.4);
+    Choose(frame->m_hWnd, bars.m_zoom, 2);
+    EXPECT_DOUBLE_EQ(data.m_zoom, 0.8);
+    // Zoom out through the command: the list moves one entry and the document follows.
+    ASSERT_TRUE(doc.OnCmdMsg(ID_ZOOM_OUT, CmdRequest::Execute, nullptr));
+    EXPECT_EQ(SendMessageA(bars.m_zoom, CB_GETCURSEL, 0, 0), 3);
+    EXPECT_DOUBLE_EQ(data.m_zoom, 0.7);
+    EXPECT_EQ(doc.History().Size(), snapshots);
+
+    // The kind through the list and back: the label goes once, with one undo step each.
+    Choose(frame->m_hWnd, bars.m_kind, 3);
+    EXPECT_EQ(data.m_eventKind, curvio::EventKind::Rpn);
+    EXPECT_EQ(data.m_paramLabel, "");
+    doc.Data().m_paramLabel = "Pitch Bend Sensitivity";
+    Choose(frame->m_hWnd, bars.m_kind, 2);
+    EXPECT_EQ(data.m_paramLabel, "");
+    EXPECT_EQ(doc.History().Size(), snapshots + 2);
+
+    // The time base through its list updates its pane.
+    const auto count = SendMessageA(bars.m_tpqn, CB_GETCOUNT, 0, 0);
+    Choose(frame->m_hWnd, bars.m_tpqn, static_cast<int>(count - 1));
+    EXPECT_EQ(data.m_tpqn, 960);
+    EXPECT_EQ(PaneText(bars, 3), "960 TPQN");
+
+    frame->m_pDocument = nullptr;
+    frame->SyncBarsToDocument(nullptr);
+    CloseFrame(frame);
+}
+
+} // namespace
