@@ -1,11 +1,13 @@
 #include "mainframe/main_frame.h"
 
 #include "app/curvio_app.h"
+#include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
 #include "document/canvas.h"
 #include "framework/app_prompt.h"
 #include "framework/bar_state.h"
 #include "framework/dialog.h"
+#include "framework/mdi_child_wnd.h"
 #include "framework/document.h"
 #include "framework/resource_module.h"
 #include "framework/view.h"
@@ -32,6 +34,8 @@ constexpr ControlNotification kControlNotifications[] = {
     {IDC_BEAT_UNIT, CBN_SELENDOK},   {IDC_TPQN, CBN_SELENDOK},    {IDC_PARAMETER, CBN_SELENDOK},
     {IDC_PARAMETER, CBN_EDITCHANGE}, {IDC_STEP, EN_CHANGE},       {IDC_BEATS, EN_CHANGE},
 };
+// Help id of the main frame's own resource: the help contents.
+constexpr DWORD kMainFrameHelpId = 0x20000 + IDR_MAINFRAME;
 constexpr UINT kBarCommands[] = {ID_VIEW_TOOLBAR, ID_VIEW_EVENTBAR,      ID_VIEW_TIMEBAR,
                                  ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR};
 
@@ -75,6 +79,9 @@ CMainFrame::CMainFrame()
         ui.Enable(true);
         ui.SetCheck(m_settings.m_layout.m_bAlwaysOnTop ? 1 : 0);
     });
+    MapCommand(ID_HELP_INDEX, [this] { ShowHelp(0, HELP_FINDER); });
+    MapCommand(ID_DEFAULT_HELP, [this] { ShowHelp(0, HELP_FINDER); });
+    MapCommand(ID_HELP, [this] { ShowHelp(kMainFrameHelpId, HELP_CONTEXT); });
     MapCommand(ID_NEXT_PANE, [this] { OnCyclePane(true); });
     MapCommand(ID_PREV_PANE, [this] { OnCyclePane(false); });
     for (const ControlNotification& notification : kControlNotifications)
@@ -176,6 +183,34 @@ void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
 
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
     return m_bars.GetParameterNumber(kind);
+}
+
+void CMainFrame::OnUpdateFrameTitle() {
+    std::string title = m_strTitle;
+    CMDIChildWnd* child = MDIGetActive();
+    auto* document = dynamic_cast<CCurvioDoc*>(GetActiveDocument());
+    if ((m_dwFrameStyle & FWS_ADDTOTITLE) && child && document && !IsZoomed(child->m_hWnd))
+        title += " - " + document->GetTitle() + (document->IsModified() ? " *" : "");
+    if (GetWindowText() != title)
+        SetWindowText(title);
+}
+
+void CMainFrame::ShowHelp(DWORD data, UINT command) {
+    if (command == HELP_CONTEXT || command == HELP_CONTEXTPOPUP) {
+        curvio::HelpRequest request = curvio::FoldHelpId(data);
+        if (request.kind == curvio::HelpRequest::Kind::None)
+            return;
+        if (request.kind == curvio::HelpRequest::Kind::Contents) {
+            command = HELP_FINDER;
+            data = 0;
+        } else {
+            data = request.id;
+        }
+    }
+    const std::string& file = GetCurvioApp()->m_strHelpFilePath;
+    bool present = !file.empty() && GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!present || !::WinHelpA(m_hWnd, file.c_str(), command, data))
+        AppMessageBox(IDS_FW_HELP_FAILED, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMainFrame::OnToggleBar(UINT id) {

@@ -49,6 +49,12 @@ public:
     CFileDropTarget* DropTarget() const { return m_dropTarget.get(); }
 
     void RecalcLayout() override;
+    // The caption: the document title follows the program's while a curve document is active
+    // in a child that is not maximized, with " *" while it is modified.
+    void OnUpdateFrameTitle() override;
+    // Opens help for a context id (HELP_CONTEXT, HELP_CONTEXTPOPUP: the id is folded to the
+    // topic that stands for it) or another help command.
+    void ShowHelp(DWORD data, UINT command);
 
     // The user settings, stored in the application's profile.
     CSettings m_settings;

@@ -193,6 +193,13 @@
 #define ID_EDIT_UNDO 57643
 #define ID_EDIT_REDO 57644
 
+// Help: the contents, help on the active context, the default topic; the message when help
+// cannot be started.
+#define ID_HELP_INDEX 57667
+#define ID_HELP 57670
+#define ID_DEFAULT_HELP 57671
+#define IDS_FW_HELP_FAILED 61920
+
 // The hidden list box the CAL helper library reads.
 #define IDC_CAL_LIST 126
 

@@ -181,8 +181,7 @@ TEST_F(MainFrameTest, ADocumentFillsTheControlsAndEachControlChangesTheDocument)
     frame->SyncBarsToDocument(&doc);
     EXPECT_EQ(Selection(bars.m_parameter), -1);
     EXPECT_EQ(Text(bars.m_parameter), "74");
-    EXPECT_EQ(frame->GetParameterNumber(curvio::EventKind::Rpn),
-              curvio::ParameterNumberResult{74});
+    EXPECT_EQ(frame->GetParameterNumber(curvio::EventKind::Rpn), curvio::ParameterNumberResult{74});
 
     // The up/down buttons step the edits, and the document follows.
     frame->SyncBarsToDocument(&doc);
@@ -459,6 +458,48 @@ TEST(FileList, BlockHoldsTheHeaderThePathsAndTwoEndingZeros) {
     EXPECT_EQ(ReadFileList(static_cast<HDROP>(block)),
               (std::vector<std::string>{"C:\\a.cvd", "D:\\b c.txt"}));
     GlobalFree(block);
+}
+
+} // namespace
+
+namespace {
+
+std::string g_boxText;
+int g_boxes = 0;
+
+// Notes the text of each message box as it comes up and closes it.
+LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        auto box = reinterpret_cast<HWND>(wParam);
+        char name[32] = {};
+        GetClassNameA(box, name, sizeof name);
+        if (lstrcmpA(name, "#32770") == 0) {
+            ++g_boxes;
+            char text[256] = {};
+            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+            g_boxText = text;
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(MainFrameTest, HelpWithoutAHelpFileSaysSoAndANoCommandIdAsksForNothing) {
+    CTestMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    HHOOK hook = SetWindowsHookExA(WH_CBT, AnswerBoxes, nullptr, GetCurrentThreadId());
+    g_boxes = 0;
+    frame->ShowHelp(0x10000, HELP_CONTEXT);
+    EXPECT_EQ(g_boxes, 0);
+    for (UINT command : {ID_HELP, ID_HELP_INDEX, ID_DEFAULT_HELP}) {
+        g_boxes = 0;
+        g_boxText.clear();
+        frame->SendMessage(WM_COMMAND, command);
+        EXPECT_EQ(g_boxes, 1) << command;
+        EXPECT_EQ(g_boxText, LoadResString(IDS_FW_HELP_FAILED)) << command;
+    }
+    UnhookWindowsHookEx(hook);
+    CloseFrame(frame);
 }
 
 } // namespace

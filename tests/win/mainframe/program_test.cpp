@@ -136,11 +136,18 @@ TEST_F(ProgramTest, NewDocumentFillsTheToolbarsAndCloseWritesTheSettingsBeforeAs
     CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
     EXPECT_TRUE(SaveScreenshot(main, std::string(CURVIO_TEST_OUTPUT) + "\\main_window.bmp"));
 
-    // A change through the channel list makes the document modified.
+    // The caption names the document; a change through the channel list makes it modified.
+    char caption[256] = {};
+    GetWindowTextA(main, caption, sizeof caption);
+    const std::string title = caption;
+    EXPECT_NE(title.find(" - "), std::string::npos) << title;
+    EXPECT_NE(title.back(), '*') << title;
     HWND channel = Descendant(main, IDC_CHANNEL);
     SendMessageA(channel, CB_SETCURSEL, 4, 0);
     SendMessageA(GetParent(channel), WM_COMMAND, MAKEWPARAM(IDC_CHANNEL, CBN_SELENDOK),
                  reinterpret_cast<LPARAM>(channel));
+    GetWindowTextA(main, caption, sizeof caption);
+    EXPECT_EQ(std::string(caption), title + " *");
 
     const std::string section = "Options";
     PostMessageA(main, WM_CLOSE, 0, 0);
