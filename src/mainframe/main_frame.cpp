@@ -11,6 +11,7 @@
 #include "framework/document.h"
 #include "framework/resource_module.h"
 #include "framework/view.h"
+#include "host/track_number_dialog.h"
 #include "mainframe/settings/launch_entry.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
@@ -82,6 +83,10 @@ CMainFrame::CMainFrame()
     MapCommand(ID_HELP_INDEX, [this] { ShowHelp(0, HELP_FINDER); });
     MapCommand(ID_DEFAULT_HELP, [this] { ShowHelp(0, HELP_FINDER); });
     MapCommand(ID_HELP, [this] { ShowHelp(kMainFrameHelpId, HELP_CONTEXT); });
+    MapCommand(ID_HOST_SELECTTRACK, [this] {
+        TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
+        dialog.DoModal();
+    });
     MapCommand(ID_NEXT_PANE, [this] { OnCyclePane(true); });
     MapCommand(ID_PREV_PANE, [this] { OnCyclePane(false); });
     for (const ControlNotification& notification : kControlNotifications)
