@@ -69,7 +69,7 @@ private:
     void OnStepDialog();
     void OnTimeBaseDialog();
     void OnPointDialog(int index);
-    // Sets the main frame's controls and the document's status panes from the data.
+    // Sets the main frame's controls and status panes from the data.
     void SyncBars();
     void UpdateTimePanes();
     HWND DialogOwner() const;

@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr int kStatusPaneTimeSignature = 2;
-constexpr int kStatusPaneTpqn = 3;
-
 CMainFrame* MainFrame() {
     CWinApp* app = GetApp();
     return app ? dynamic_cast<CMainFrame*>(app->m_pMainWnd) : nullptr;
@@ -96,6 +93,7 @@ void CCurvioDoc::EnableWithButton(CCmdUI& ui, bool enabled) {
     if (!frame)
         return;
     for (CToolBar* bar : {static_cast<CToolBar*>(&frame->Bars().ToolBar()),
+                          static_cast<CToolBar*>(&frame->Bars().EventBar()),
                           static_cast<CToolBar*>(&frame->Bars().ViewBar())}) {
         HWND wnd = bar->m_hWnd;
         if (!wnd || ::SendMessageA(wnd, TB_COMMANDTOINDEX, ui.m_nID, 0) < 0)
@@ -116,24 +114,11 @@ HWND CCurvioDoc::DialogOwner() const {
 void CCurvioDoc::SyncBars() {
     if (CMainFrame* frame = MainFrame())
         frame->SyncBarsToDocument(this);
-    UpdateTimePanes();
 }
 
 void CCurvioDoc::UpdateTimePanes() {
-    CMainFrame* frame = MainFrame();
-    if (!frame || !frame->Bars().StatusBar().m_hWnd)
-        return;
-    try {
-        CStatusBarEx& bar = frame->Bars().StatusBar();
-        bar.SetPaneText(
-            kStatusPaneTimeSignature,
-            curvio::FormatTemplate(LoadResString(IDS_PANE_TIME_SIGNATURE_TEXT),
-                                   {int(m_data.m_beatsPerMeasure), int(m_data.m_beatUnit)}));
-        bar.SetPaneText(kStatusPaneTpqn, curvio::FormatTemplate(LoadResString(IDS_PANE_TPQN_TEXT),
-                                                                {int(m_data.m_tpqn)}));
-    } catch (const curvio::CoreError&) {
-        // A resource module whose pane texts take other arguments leaves the panes as they are.
-    }
+    if (CMainFrame* frame = MainFrame())
+        frame->Bars().ShowTimePanes(m_data);
 }
 
 void CCurvioDoc::ToolbarDataChanged(bool checkpoint, bool geometry) {

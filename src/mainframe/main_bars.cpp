@@ -1,7 +1,9 @@
 #include "mainframe/main_bars.h"
 
 #include "core/bars/toolbar_values.h"
+#include "core/core_error.h"
 #include "core/document/document_commands.h"
+#include "core/midi/template_format.h"
 #include "framework/resource_module.h"
 #include "host/cal_list_box.h"
 #include "resources/resource_ids.h"
@@ -13,6 +15,10 @@
 #include <string>
 
 namespace {
+
+// The status bar panes that show the active document's time signature and time base.
+constexpr int kPaneTimeSignature = 2;
+constexpr int kPaneTpqn = 3;
 constexpr DWORD kBarStyle = CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr DWORD kParameterStyle =
@@ -308,6 +314,23 @@ void CMainBars::SyncBarsToDocument(IToolbarDocument* document) {
     SetEditText(m_beats, m_bSettingBeats, std::to_string(data.m_beatsPerMeasure));
     SelectByData(m_beatUnit, data.m_beatUnit);
     SelectByData(m_tpqn, data.m_tpqn);
+    ShowTimePanes(data);
+}
+
+void CMainBars::ShowTimePanes(const curvio::CCurvioDocData& data) {
+    if (!m_wndStatusBar.m_hWnd)
+        return;
+    try {
+        m_wndStatusBar.SetPaneText(
+            kPaneTimeSignature,
+            curvio::FormatTemplate(LoadResString(IDS_PANE_TIME_SIGNATURE_TEXT),
+                                   {int(data.m_beatsPerMeasure), int(data.m_beatUnit)}));
+        m_wndStatusBar.SetPaneText(
+            kPaneTpqn,
+            curvio::FormatTemplate(LoadResString(IDS_PANE_TPQN_TEXT), {int(data.m_tpqn)}));
+    } catch (const curvio::CoreError&) {
+        // A resource module whose pane texts take other arguments leaves the panes as they are.
+    }
 }
 
 bool CMainBars::OnControlNotify(UINT id, UINT code, IToolbarDocument* document) {

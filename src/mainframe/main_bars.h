@@ -20,6 +20,8 @@ public:
 
     // Every control from the document, or all disabled and empty without one.
     void SyncBarsToDocument(IToolbarDocument* document);
+    // Status panes 2 and 3: the document's time signature (string 411) and time base (407).
+    void ShowTimePanes(const curvio::CCurvioDocData& data);
     // A notification of a toolbar control, applied to the document. False when it is not one.
     bool OnControlNotify(UINT id, UINT code, IToolbarDocument* document);
     // An up/down button was pressed: steps the edit next to it. False when it is not ours.

@@ -5,6 +5,8 @@
 
 #include "document/curvio_doc.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 namespace {
@@ -41,6 +43,8 @@ TEST_F(MainFrameTest, ToolbarControlsChangeARealCurveDocument) {
     // Refreshing the controls from the document writes nothing back.
     EXPECT_EQ(doc.Data().m_paramLabel, "7");
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(PaneText(bars, 2), "4/4");
+    EXPECT_EQ(PaneText(bars, 3), "120 TPQN");
 
     struct Typed {
         HWND edit;
@@ -90,6 +94,26 @@ TEST_F(MainFrameTest, ToolbarControlsChangeARealCurveDocument) {
     Choose(frame->m_hWnd, bars.m_tpqn, static_cast<int>(count - 1));
     EXPECT_EQ(data.m_tpqn, 960);
     EXPECT_EQ(PaneText(bars, 3), "960 TPQN");
+
+    // A menu update of undo, redo, zoom or send sets the toolbar button of the same command at
+    // once when its state differs.
+    struct Button {
+        CToolBar& bar;
+        UINT id;
+        bool enabled;
+    };
+    ASSERT_TRUE(doc.OnCmdMsg(ID_ZOOM_LAST, CmdRequest::Execute, nullptr));
+    const Button buttons[] = {{bars.ToolBar(), ID_EDIT_UNDO, true},
+                              {bars.ToolBar(), ID_EDIT_REDO, false},
+                              {bars.ViewBar(), ID_ZOOM_OUT, false},
+                              {bars.ViewBar(), ID_ZOOM_IN, true},
+                              {bars.EventBar(), ID_CURVE_SEND, false}};
+    for (const Button& b : buttons) {
+        SendMessageA(b.bar.m_hWnd, TB_ENABLEBUTTON, b.id, MAKELPARAM(!b.enabled, 0));
+        CCmdUI menuItem(b.id);
+        ASSERT_TRUE(doc.OnCmdMsg(b.id, CmdRequest::Update, &menuItem)) << b.id;
+        EXPECT_EQ(SendMessageA(b.bar.m_hWnd, TB_ISBUTTONENABLED, b.id, 0) != 0, b.enabled) << b.id;
+    }
 
     frame->m_pDocument = nullptr;
     frame->SyncBarsToDocument(nullptr);
