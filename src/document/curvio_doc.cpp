@@ -10,6 +10,7 @@
 #include "framework/wait_cursor.h"
 #include "framework/win_app.h"
 #include "mainframe/send_command.h"
+#include "mainframe/main_frame.h"
 #include "mainframe/settings/settings_store.h"
 #include "resources/resource_ids.h"
 
@@ -140,6 +141,15 @@ void CCurvioDoc::AfterSnapshotApplied() {
     UpdateAllViews(nullptr);
     CDocument::SetModifiedFlag(m_history.IsModified());
     RefreshTitlesIfModifiedChanged();
+    // The toolbar controls show the restored fields whether or not the titles changed.
+    SyncMainFrameBars();
+}
+
+void CCurvioDoc::SyncMainFrameBars() {
+    auto* main = dynamic_cast<CMainFrame*>(GetApp() ? GetApp()->m_pMainWnd : nullptr);
+    if (main && main->GetActiveDocument() == this) {
+        main->SyncBarsToDocument(main->ActiveToolbarDocument());
+    }
 }
 
 bool CCurvioDoc::RefreshTitlesIfModifiedChanged() {

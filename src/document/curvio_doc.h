@@ -79,6 +79,8 @@ private:
 
     // After undo or redo: geometry, views, modified flag and titles follow the data.
     void AfterSnapshotApplied();
+    // Sets the main frame's toolbar controls from the data when this is the active document.
+    void SyncMainFrameBars();
     // Brings the document's child frame to the front.
     void ActivateFrame();
     // Refreshes the frame titles when the modified state differs from the one last shown.
