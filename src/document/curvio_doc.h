@@ -14,10 +14,6 @@
 // Help context of the message for a document file that cannot be read.
 inline constexpr UINT kHelpDocumentDamaged = 0x40001;
 
-// The hint of UpdateAllViews after which a view also drops its selection frame (the geometry
-// or the points changed under it).
-inline constexpr LPARAM kHintClearSelection = 1;
-
 class CCurvioDoc : public CDocument, public IToolbarDocument {
 public:
     CCurvioDoc();
@@ -73,6 +69,10 @@ private:
     void SyncBars();
     void UpdateTimePanes();
     HWND DialogOwner() const;
+    // The editor view of the document (the view that is the curve pane), else its first view.
+    CView* CurveView() const;
+    // Drops the editor view's selection frame (the points moved under it).
+    void ClearSelectionFrame();
     // Enables the element and, when the state of the main frame's toolbar button for the same
     // command differs, that button at once (not only at the next idle update).
     static void EnableWithButton(CCmdUI& ui, bool enabled);

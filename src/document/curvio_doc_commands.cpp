@@ -11,6 +11,7 @@
 #include "core/midi/parameter_number.h"
 #include "core/midi/smf_image.h"
 #include "core/midi/template_format.h"
+#include "docframe/curve_pane.h"
 #include "document/canvas.h"
 #include "document/curve_file_dialog.h"
 #include "document/point_dialog.h"
@@ -55,11 +56,13 @@ void CCurvioDoc::MapDocumentCommands() {
     });
     MapCommand(ID_EDIT_UNDO, [this] {
         Undo();
+        ClearSelectionFrame();
         SyncBars();
     });
     MapUpdate(ID_EDIT_UNDO, [this](CCmdUI& ui) { EnableWithButton(ui, CanUndo()); });
     MapCommand(ID_EDIT_REDO, [this] {
         Redo();
+        ClearSelectionFrame();
         SyncBars();
     });
     MapUpdate(ID_EDIT_REDO, [this](CCmdUI& ui) { EnableWithButton(ui, CanRedo()); });
@@ -126,7 +129,9 @@ void CCurvioDoc::ToolbarDataChanged(bool checkpoint, bool geometry) {
         CWaitCursor wait;
         curvio::RebuildGeometry(m_data, BandTop());
     }
-    UpdateAllViews(nullptr, geometry ? kHintClearSelection : 0);
+    UpdateAllViews(nullptr);
+    if (geometry)
+        ClearSelectionFrame();
     if (checkpoint)
         Checkpoint(true);
     UpdateTimePanes();
@@ -143,36 +148,54 @@ void CCurvioDoc::SetZoom(double zoom) {
     CWaitCursor wait;
     m_data.m_zoom = zoom;
     curvio::RebuildGeometry(m_data, BandTop());
-    UpdateAllViews(nullptr, kHintClearSelection);
+    UpdateAllViews(nullptr);
+    ClearSelectionFrame();
+}
+
+CView* CCurvioDoc::CurveView() const {
+    for (CView* view : m_views)
+        if (dynamic_cast<CCurvePane*>(view))
+            return view;
+    return m_views.empty() ? nullptr : m_views.front();
+}
+
+void CCurvioDoc::ClearSelectionFrame() {
+    if (auto* pane = dynamic_cast<CCurvePane*>(CurveView()))
+        pane->ClearSelection();
 }
 
 void CCurvioDoc::AddSegment(bool bezier) {
-    if (m_views.empty())
+    CView* view = CurveView();
+    if (!view)
         return;
     CWaitCursor wait;
     // The new points go into the part of the canvas the view shows.
-    HWND view = m_views.front()->m_hWnd;
     RECT client{};
-    GetClientRect(view, &client);
+    GetClientRect(view->m_hWnd, &client);
+    POINT scroll{GetScrollPos(view->m_hWnd, SB_HORZ), GetScrollPos(view->m_hWnd, SB_VERT)};
+    if (auto* pane = dynamic_cast<CCurvePane*>(view))
+        scroll = pane->GetScrollPosition();
     const int w = client.right;
     const int h = client.bottom;
-    const int sx = GetScrollPos(view, SB_HORZ);
-    const int sy = GetScrollPos(view, SB_VERT);
+    const int sx = scroll.x;
+    const int sy = scroll.y;
     const curvio::ScreenPoint end{sx + 3 * w / 4, sy + h / 2};
     if (bezier)
         curvio::AddBezierSegment(m_data, {sx + w / 2, sy + h / 4}, {sx + w / 2, sy + 3 * h / 4},
                                  end, BandTop());
     else
         curvio::AddLinePoint(m_data, end, BandTop());
-    UpdateAllViews(nullptr, kHintClearSelection);
+    UpdateAllViews(nullptr);
     Checkpoint(true);
+    ClearSelectionFrame();
 }
 
 void CCurvioDoc::OnRemoveLastSegment() {
     if (!curvio::RemoveLastSegment(m_data))
         return;
-    UpdateAllViews(nullptr, kHintClearSelection);
+    UpdateAllViews(nullptr);
     Checkpoint(true);
+    ClearSelectionFrame();
 }
 
 void CCurvioDoc::OnZoomStep(bool out) {
@@ -226,7 +249,7 @@ void CCurvioDoc::DuplicateFrom(const CCurvioDoc& source) {
     m_data = source.m_data;
     curvio::RebuildGeometry(m_data, BandTop());
     m_history = source.m_history;
-    UpdateAllViews(nullptr, kHintClearSelection);
+    UpdateAllViews(nullptr);
     SetModifiedFlag(false);
     SyncBars();
 }

@@ -3,10 +3,13 @@
 #include "core/bars/toolbar_values.h"
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
+#include "docframe/curve_pane.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"
+#include "framework/frame_wnd.h"
+#include "framework/view.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
 #include "support/dialog_driver.h"
@@ -52,6 +55,23 @@ public:
     using CCmdUI::CCmdUI;
     void Enable(bool on) override { enabled = on; }
     bool enabled = false;
+};
+
+// An editor view as the document sees it: a window of known size scrolled to a known place,
+// counting the times its selection frame is dropped.
+class CTestCurveView : public CView, public CCurvePane {
+public:
+    POINT GetScrollPosition() const override { return m_scroll; }
+    void CenterVertically(bool) override {}
+    void RefreshHorizontalScroll() override {}
+    bool HasSelectionFrame() const override { return false; }
+    void ClearSelection() override { ++m_clears; }
+    void ActivateToolTips() override {}
+    void ScrollByWheel(WPARAM, LPARAM) override {}
+    void SetTimeRuler(CScaleTimeView*) override {}
+    void SetValueRuler(CScaleValueView*) override {}
+    POINT m_scroll{};
+    int m_clears = 0;
 };
 
 Bytes ReadFile(const fs::path& path) {
@@ -141,6 +161,39 @@ TEST_F(DocumentCommandsTest, EnabledStatesOnANewAndOnACompleteCurve) {
     EXPECT_TRUE(Enabled(ID_EDIT_REDO));
     ASSERT_TRUE(Run(ID_EDIT_REDO));
     EXPECT_EQ(m_doc.Data().m_points.m_count, 1);
+}
+
+TEST_F(DocumentCommandsTest, NewSegmentsGoIntoThePartOfTheCanvasTheViewShows) {
+    HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 500, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(parent, nullptr);
+    auto* view = new CTestCurveView; // deletes itself with its window
+    CCreateContext context;
+    context.m_pCurrentDoc = &m_doc;
+    ASSERT_TRUE(view->Create(parent, 1, &context));
+    SetWindowPos(view->m_hWnd, nullptr, 0, 0, 404, 204, SWP_NOZORDER);
+    RECT client;
+    GetClientRect(view->m_hWnd, &client);
+    const int w = client.right;
+    const int h = client.bottom;
+    view->m_scroll = {1000, 30};
+
+    ASSERT_TRUE(Run(ID_CURVE_ADD_BEZIER));
+    const auto& screen = m_doc.Data().m_points.m_screen;
+    ASSERT_EQ(m_doc.Data().m_points.m_count, 4);
+    EXPECT_EQ(screen[1], (curvio::ScreenPoint{1000 + w / 2, 30 + h / 4}));
+    EXPECT_EQ(screen[2], (curvio::ScreenPoint{1000 + w / 2, 30 + 3 * h / 4}));
+    EXPECT_EQ(screen[3], (curvio::ScreenPoint{1000 + 3 * w / 4, 30 + h / 2}));
+    EXPECT_EQ(m_doc.Data().m_points.m_flags[3], curvio::PF_BEZIER);
+    EXPECT_TRUE(m_doc.IsModified());
+    ASSERT_TRUE(Run(ID_CURVE_ADD_LINE));
+    EXPECT_EQ(screen[4], (curvio::ScreenPoint{1000 + 3 * w / 4, 30 + h / 2}));
+    EXPECT_EQ(m_doc.Data().m_points.m_flags[4], curvio::PF_LINE);
+    EXPECT_EQ(m_doc.History().Size(), 3u);
+    EXPECT_EQ(view->m_clears, 2);
+    ASSERT_TRUE(Run(ID_EDIT_UNDO));
+    EXPECT_EQ(view->m_clears, 3);
+    DestroyWindow(parent);
 }
 
 TEST_F(DocumentCommandsTest, ZoomStopsAtItsLimitsAndNeverEntersTheUndoHistory) {
