@@ -65,8 +65,6 @@ private:
     void OnStepDialog();
     void OnTimeBaseDialog();
     void OnPointDialog(int index);
-    // Sets the main frame's controls and status panes from the data.
-    void SyncBars();
     void UpdateTimePanes();
     HWND DialogOwner() const;
     // The editor view of the document (the view that is the curve pane), else its first view.

@@ -57,13 +57,11 @@ void CCurvioDoc::MapDocumentCommands() {
     MapCommand(ID_EDIT_UNDO, [this] {
         Undo();
         ClearSelectionFrame();
-        SyncBars();
     });
     MapUpdate(ID_EDIT_UNDO, [this](CCmdUI& ui) { EnableWithButton(ui, CanUndo()); });
     MapCommand(ID_EDIT_REDO, [this] {
         Redo();
         ClearSelectionFrame();
-        SyncBars();
     });
     MapUpdate(ID_EDIT_REDO, [this](CCmdUI& ui) { EnableWithButton(ui, CanRedo()); });
     MapCommandRange(ID_KIND_FIRST, ID_KIND_LAST, [this](UINT id) {
@@ -72,13 +70,13 @@ void CCurvioDoc::MapDocumentCommands() {
     MapCommandRange(ID_CHANNEL_FIRST, ID_CHANNEL_LAST, [this](UINT id) {
         m_data.m_channel = static_cast<std::uint8_t>(id - ID_CHANNEL_FIRST);
         Checkpoint(true);
-        SyncBars();
+        SyncMainFrameBars();
     });
     MapCommand(ID_CURVE_STEP_DIALOG, [this] { OnStepDialog(); });
     MapCommandRange(ID_ZOOM_FIRST, ID_ZOOM_LAST, [this](UINT id) {
         // The first command is 100%, the last 10%: the zoom list's order.
         SetZoom(curvio::IndexToZoom(static_cast<int>(id - ID_ZOOM_FIRST)));
-        SyncBars();
+        SyncMainFrameBars();
     });
     MapCommand(ID_CURVE_TIME_BASE, [this] { OnTimeBaseDialog(); });
     MapCommand(ID_CURVE_DUPLICATE, [this] { OnDuplicate(); });
@@ -114,11 +112,6 @@ HWND CCurvioDoc::DialogOwner() const {
     return frames.empty() ? nullptr : frames.front()->m_hWnd;
 }
 
-void CCurvioDoc::SyncBars() {
-    if (CMainFrame* frame = MainFrame())
-        frame->SyncBarsToDocument(this);
-}
-
 void CCurvioDoc::UpdateTimePanes() {
     if (CMainFrame* frame = MainFrame())
         frame->Bars().ShowTimePanes(m_data);
@@ -141,7 +134,7 @@ void CCurvioDoc::SetEventKind(curvio::EventKind kind) {
     curvio::ChangeEventKind(m_data, kind);
     Checkpoint(true);
     UpdateAllViews(nullptr);
-    SyncBars();
+    SyncMainFrameBars();
 }
 
 void CCurvioDoc::SetZoom(double zoom) {
@@ -218,7 +211,7 @@ void CCurvioDoc::OnStepDialog() {
     CSamplingStepDialog dialog(DialogOwner(), m_data, [this] {
         UpdateAllViews(nullptr);
         Checkpoint(true);
-        SyncBars();
+        SyncMainFrameBars();
     });
     dialog.DoModal();
 }
@@ -226,7 +219,7 @@ void CCurvioDoc::OnStepDialog() {
 void CCurvioDoc::OnTimeBaseDialog() {
     TimeBaseDialog dialog(DialogOwner(), m_data, [this] {
         ToolbarDataChanged(true, true);
-        SyncBars();
+        SyncMainFrameBars();
     });
     dialog.DoModal();
 }
@@ -251,7 +244,7 @@ void CCurvioDoc::DuplicateFrom(const CCurvioDoc& source) {
     m_history = source.m_history;
     UpdateAllViews(nullptr);
     SetModifiedFlag(false);
-    SyncBars();
+    SyncMainFrameBars();
 }
 
 void CCurvioDoc::OnDuplicate() {
