@@ -4,6 +4,7 @@
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
 #include "core/settings/new_document_defaults.h"
+#include "document/ansi_text.h"
 #include "document/canvas.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/resource_module.h"
@@ -61,7 +62,7 @@ void CCurvioDoc::Serialize(CArchive& archive) {
     m_bLoadSucceeded = true;
     try {
         const auto bytes = archive.Remaining();
-        m_data = curvio::LoadCurvioDocData(bytes, BandTop());
+        m_data = curvio::LoadCurvioDocData(bytes, BandTop(), AnsiFromSystemUtf16);
         archive.Skip(bytes.size());
     } catch (const curvio::ArchiveClassError&) {
         throw; // not a curve document: the framework's open-failure message

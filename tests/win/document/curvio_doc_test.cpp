@@ -172,6 +172,16 @@ TEST_F(CurvioDocTest, HandBuiltFilesOpenAndSaveUnchanged) {
     EXPECT_TRUE(m_app.m_messages.empty());
 }
 
+TEST_F(CurvioDocTest, AUnicodeLabelOpensInTheSystemCodePage) {
+    ASSERT_EQ(GetACP(), 1252u) << "the expected bytes below are those of code page 1252";
+    const std::string path = PathOf("unicode.cvd");
+    WriteFile(path, Fixture("unicode.cvd"));
+    CCurvioDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(doc.Data().m_paramLabel, "Vibrato \xE9\x80");
+    EXPECT_EQ(doc.Data().m_eventKind, curvio::EventKind::Nrpn);
+}
+
 TEST_F(CurvioDocTest, OpeningClampsTheStepAndRebuildsTheCanvasPoints) {
     curvio::CCurvioDocData stored = curvio::ReadCurvioDocData(Fixture("bezier.cvd"));
     stored.m_step = 7.5;
