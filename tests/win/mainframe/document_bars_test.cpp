@@ -3,7 +3,11 @@
 // and the frame's own refresh of the controls changes nothing in the document.
 #include "main_frame_fixture.h"
 
+#include "core/document/curve_ops.h"
 #include "document/curvio_doc.h"
+#include "framework/doc_template.h"
+#include "framework/mdi_child_wnd.h"
+#include "framework/view.h"
 
 #include <commctrl.h>
 
@@ -118,6 +122,41 @@ TEST_F(MainFrameTest, ToolbarControlsChangeARealCurveDocument) {
     frame->m_pDocument = nullptr;
     frame->SyncBarsToDocument(nullptr);
     CloseFrame(frame);
+}
+
+TEST_F(MainFrameTest, DuplicateOpensANewUnmodifiedDocumentWithTheSourcesHistory) {
+    m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
+    auto* frame = new CMainFrame;
+    ASSERT_TRUE(
+        frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr));
+    m_app.m_pMainWnd = frame;
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    auto* source = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(source, nullptr);
+    curvio::AddLinePoint(source->Data(), {240, 150}, CCurvioDoc::BandTop());
+    source->Checkpoint(true);
+    source->Data().m_channel = 4;
+    source->Checkpoint(true);
+
+    ASSERT_TRUE(source->OnCmdMsg(ID_CURVE_DUPLICATE, CmdRequest::Execute, nullptr));
+    auto* copy = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, source);
+    EXPECT_EQ(copy->Data(), source->Data());
+    EXPECT_FALSE(copy->IsModified());
+    EXPECT_EQ(SendMessageA(frame->Bars().m_channel, CB_GETCURSEL, 0, 0), 4);
+    ASSERT_TRUE(copy->OnCmdMsg(ID_EDIT_UNDO, CmdRequest::Execute, nullptr));
+    EXPECT_EQ(copy->Data().m_channel, 0);
+    ASSERT_TRUE(copy->OnCmdMsg(ID_EDIT_UNDO, CmdRequest::Execute, nullptr));
+    EXPECT_EQ(copy->Data().m_points.m_count, 1);
+    EXPECT_FALSE(copy->CanUndo());
+    EXPECT_EQ(source->Data().m_channel, 4);
+
+    // Nothing to save at the end.
+    for (auto* doc : {source, copy})
+        doc->SetModifiedFlag(false);
+    frame->SendMessage(WM_CLOSE);
+    Pump();
 }
 
 } // namespace
