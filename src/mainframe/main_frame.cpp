@@ -1,6 +1,7 @@
 #include "mainframe/main_frame.h"
 
 #include "app/curvio_app.h"
+#include "document/curvio_doc.h"
 #include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
 #include "document/canvas.h"
@@ -17,6 +18,7 @@
 #include "resources/window_messages.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <cstring>
 #include <vector>
@@ -172,14 +174,7 @@ void CMainFrame::RecalcLayout() {
 }
 
 IToolbarDocument* CMainFrame::ActiveToolbarDocument() {
-    CDocument* active = GetActiveDocument();
-    if (auto* document = dynamic_cast<IToolbarDocument*>(active))
-        return document;
-    auto* curve = dynamic_cast<CCurvioDoc*>(active);
-    if (!curve)
-        return nullptr;
-    m_docLink.emplace(*curve);
-    return &*m_docLink;
+    return dynamic_cast<IToolbarDocument*>(GetActiveDocument());
 }
 
 void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
@@ -216,6 +211,32 @@ void CMainFrame::ShowHelp(DWORD data, UINT command) {
     bool present = !file.empty() && GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
     if (!present || !::WinHelpA(m_hWnd, file.c_str(), command, data))
         AppMessageBox(IDS_FW_HELP_FAILED, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CMainFrame::OnBarContextMenu(HWND clicked, POINT screen) {
+    if (!m_site)
+        return false;
+    bool onDockBar = false;
+    for (DWORD side : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT}) {
+        HWND dock = m_site->GetDockBar(side)->m_hWnd;
+        onDockBar = onDockBar || clicked == dock || GetParent(clicked) == dock;
+    }
+    if (!onDockBar)
+        return false;
+    // The menu of the menu bar item named by the bar menu string: the bar toggles.
+    HMENU bar = GetMenu(m_hWnd);
+    std::string wanted = LoadResString(IDS_BAR_MENU);
+    for (int i = 0; bar && i < GetMenuItemCount(bar); ++i) {
+        char text[128] = {};
+        GetMenuStringA(bar, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        if (wanted == text) {
+            if (HMENU popup = GetSubMenu(bar, i))
+                TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0,
+                               m_hWnd, nullptr);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CMainFrame::OnToggleBar(UINT id) {
@@ -284,6 +305,11 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_RECALCPARENT:
         RecalcLayout();
         return 0;
+    case WM_CONTEXTMENU:
+        if (lParam != -1 && OnBarContextMenu(reinterpret_cast<HWND>(wParam),
+                                             POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+            return 0;
+        break;
     case WM_DROPFILES:
         OnDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;

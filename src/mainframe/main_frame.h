@@ -8,13 +8,11 @@
 #include "framework/file_drop.h"
 #include "framework/mdi_frame_wnd.h"
 #include "host/host_link.h"
-#include "mainframe/curve_doc_link.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/settings/settings_store.h"
 #include "mainframe/toolbar_document.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 class CMainFrame : public CMDIFrameWnd {
@@ -78,6 +76,8 @@ private:
     void OnHandoff();
     void OnCleanup();
     void OnToggleBar(UINT id);
+    // A right click on a dock bar or a bar docked in one shows the bar menu; false otherwise.
+    bool OnBarContextMenu(HWND clicked, POINT screen);
     void OnAlwaysOnTop();
     void OnCyclePane(bool forward);
     // The profile section base under which the bar state lives.
@@ -88,6 +88,4 @@ private:
     std::unique_ptr<CBarSite> m_site;
     CMainBars m_bars;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
-    // The link to the active curve document handed to the toolbar controls.
-    std::optional<CCurveDocToolbarLink> m_docLink;
 };
