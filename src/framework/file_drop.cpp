@@ -6,7 +6,9 @@
 #include <cstring>
 
 HGLOBAL BuildFileList(const std::vector<std::string>& paths) {
-    size_t size = sizeof(DROPFILES) + 1;
+    // Each path ends with a zero and the list with one more; an empty list is two zeros, so
+    // that readers never run past the block.
+    size_t size = sizeof(DROPFILES) + (paths.empty() ? 2 : 1);
     for (const std::string& path : paths)
         size += path.size() + 1;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
@@ -28,6 +30,9 @@ std::vector<std::string> ReadFileList(HDROP list) {
     UINT count = DragQueryFileA(list, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
         UINT length = DragQueryFileA(list, i, nullptr, 0);
+        // Wine counts the end of an empty list as one empty name; no file has an empty path.
+        if (length == 0)
+            continue;
         std::string path(length + 1, '\0');
         DragQueryFileA(list, i, path.data(), length + 1);
         path.resize(length);

@@ -503,3 +503,19 @@ TEST_F(MainFrameTest, HelpWithoutAHelpFileSaysSoAndANoCommandIdAsksForNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileList, AnEmptyListEndsWithTwoZerosAndReadsAsEmpty) {
+    HGLOBAL block = BuildFileList({});
+    ASSERT_NE(block, nullptr);
+    ASSERT_GE(GlobalSize(block), 22u);
+    const auto* bytes = static_cast<const unsigned char*>(GlobalLock(block));
+    EXPECT_EQ(bytes[20], 0);
+    EXPECT_EQ(bytes[21], 0);
+    GlobalUnlock(block);
+    EXPECT_TRUE(ReadFileList(static_cast<HDROP>(block)).empty());
+    GlobalFree(block);
+}
+
+} // namespace
