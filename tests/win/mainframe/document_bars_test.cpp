@@ -2,6 +2,7 @@
 // there lands in the document as one undo step (or none, for the zoom), the status panes follow,
 // and the frame's own refresh of the controls changes nothing in the document.
 #include "main_frame_fixture.h"
+#include "support/dialog_driver.h"
 
 #include "core/document/curve_ops.h"
 #include "document/curvio_doc.h"
@@ -10,6 +11,7 @@
 #include "framework/view.h"
 
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <string>
 
@@ -155,6 +157,42 @@ TEST_F(MainFrameTest, DuplicateOpensANewUnmodifiedDocumentWithTheSourcesHistory)
     // Nothing to save at the end.
     for (auto* doc : {source, copy})
         doc->SetModifiedFlag(false);
+    frame->SendMessage(WM_CLOSE);
+    Pump();
+}
+
+TEST_F(MainFrameTest, SavingANewDocumentAsksForANameInTheProgramsOwnDialog) {
+    m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
+    auto* frame = new CMainFrame;
+    ASSERT_TRUE(
+        frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr));
+    m_app.m_pMainWnd = frame;
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    auto* doc = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->Checkpoint(true);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string path = std::string(temp) + m_company + ".cvd";
+    DeleteFileA(path.c_str());
+
+    // Cancel saves nothing.
+    test::WhenDialogShows([](HWND dialog) { test::Press(dialog, IDCANCEL); });
+    EXPECT_FALSE(doc->DoSave(nullptr, true));
+    EXPECT_TRUE(doc->IsModified());
+
+    std::string offered;
+    test::WhenDialogShows([&](HWND dialog) {
+        offered = test::ItemText(dialog, cmb13);
+        SetDlgItemTextA(dialog, cmb13, path.c_str());
+        test::Press(dialog, IDOK);
+    });
+    EXPECT_TRUE(doc->DoSave(nullptr, true));
+    EXPECT_EQ(offered, "Curve1.cvd"); // the new document's title with the template's extension
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileA(path.c_str());
     frame->SendMessage(WM_CLOSE);
     Pump();
 }
