@@ -5,8 +5,10 @@
 #include "support/dialog_driver.h"
 
 #include "core/document/curve_ops.h"
+#include "core/midi/smf_image.h"
 #include "document/curvio_doc.h"
 #include "framework/doc_template.h"
+#include "framework/safe_file.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/view.h"
 
@@ -193,6 +195,59 @@ TEST_F(MainFrameTest, SavingANewDocumentAsksForANameInTheProgramsOwnDialog) {
     EXPECT_FALSE(doc->IsModified());
     EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
     DeleteFileA(path.c_str());
+    frame->SendMessage(WM_CLOSE);
+    Pump();
+}
+
+TEST_F(MainFrameTest, ExportAsksForAMidiFileAndWritesTheImageOfTheParameterInTheBox) {
+    m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
+    auto* frame = new CMainFrame;
+    ASSERT_TRUE(
+        frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr));
+    m_app.m_pMainWnd = frame;
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    auto* doc = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->OnCmdMsg(ID_KIND_FIRST + 2, CmdRequest::Execute, nullptr)); // controller
+    curvio::AddLinePoint(doc->Data(), {240, 150}, CCurvioDoc::BandTop());
+    doc->Checkpoint(true);
+    HWND box = frame->Bars().m_parameter;
+
+    // A parameter box that names no controller: only the parameter message, no file dialog.
+    SetWindowTextA(box, "200");
+    std::string message;
+    bool wasFileDialog = true;
+    test::WhenDialogShows([&](HWND dialog) {
+        message = test::ItemText(dialog, 0xFFFF);
+        wasFileDialog = GetDlgItem(dialog, cmb13) != nullptr;
+        test::Press(dialog, IDOK);
+    });
+    ASSERT_TRUE(doc->OnCmdMsg(ID_CURVE_EXPORT, CmdRequest::Execute, nullptr));
+    EXPECT_FALSE(wasFileDialog);
+    EXPECT_NE(message.find("127"), std::string::npos) << message;
+
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string path = std::string(temp) + m_company + ".mid";
+    SetWindowTextA(box, "7");
+    std::string title, offered;
+    test::WhenDialogShows([&](HWND dialog) {
+        char text[128] = {};
+        GetWindowTextA(dialog, text, sizeof text);
+        title = text;
+        offered = test::ItemText(dialog, cmb13);
+        SetDlgItemTextA(dialog, cmb13, path.c_str());
+        test::Press(dialog, IDOK);
+    });
+    ASSERT_TRUE(doc->OnCmdMsg(ID_CURVE_EXPORT, CmdRequest::Execute, nullptr));
+    EXPECT_EQ(title, LoadResString(IDS_EXPORT_TITLE));
+    EXPECT_EQ(offered, "Curve1");
+    std::vector<std::uint8_t> written;
+    ASSERT_EQ(ReadWholeFile(path, 1 << 20, written), 0u);
+    EXPECT_EQ(written, curvio::BuildSmfImage(doc->Data(), 7).value());
+    DeleteFileA(path.c_str());
+
+    doc->SetModifiedFlag(false);
     frame->SendMessage(WM_CLOSE);
     Pump();
 }
