@@ -153,11 +153,9 @@ void CCurvioDoc::SyncMainFrameBars() {
     }
 }
 
-bool CCurvioDoc::RefreshTitlesIfModifiedChanged() {
-    if (m_bModified == m_bLastReportedModified) {
-        return false;
+void CCurvioDoc::RefreshTitlesIfModifiedChanged() {
+    if (m_bModified != m_bLastReportedModified) {
+        m_bLastReportedModified = m_bModified;
+        UpdateFrameTitles();
     }
-    m_bLastReportedModified = m_bModified;
-    UpdateFrameTitles();
-    return true;
 }

@@ -82,7 +82,7 @@ private:
     // Brings the document's child frame to the front.
     void ActivateFrame();
     // Refreshes the frame titles when the modified state differs from the one last shown.
-    bool RefreshTitlesIfModifiedChanged();
+    void RefreshTitlesIfModifiedChanged();
 
     curvio::CCurvioDocData m_data;
     curvio::CurveHistory m_history;
