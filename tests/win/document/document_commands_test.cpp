@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,6 +162,40 @@ TEST_F(DocumentCommandsTest, EnabledStatesOnANewAndOnACompleteCurve) {
     EXPECT_TRUE(Enabled(ID_EDIT_REDO));
     ASSERT_TRUE(Run(ID_EDIT_REDO));
     EXPECT_EQ(m_doc.Data().m_points.m_count, 1);
+}
+
+void CollectMenuIds(HMENU menu, std::vector<UINT>& ids) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU sub = GetSubMenu(menu, i))
+            CollectMenuIds(sub, ids);
+        else
+            ids.push_back(GetMenuItemID(menu, i));
+    }
+}
+
+TEST_F(DocumentCommandsTest, EveryDocumentCommandIsInTheDocumentMenu) {
+    HMENU menu = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_CURVETYPE));
+    ASSERT_NE(menu, nullptr);
+    std::vector<UINT> ids;
+    CollectMenuIds(menu, ids);
+    DestroyMenu(menu);
+    std::vector<UINT> commands{ID_CURVE_ADD_BEZIER, ID_CURVE_ADD_LINE,  ID_CURVE_REMOVE_LAST,
+                               ID_CURVE_SEND,       ID_ZOOM_OUT,        ID_ZOOM_IN,
+                               ID_EDIT_UNDO,        ID_EDIT_REDO,       ID_CURVE_STEP_DIALOG,
+                               ID_CURVE_TIME_BASE,  ID_CURVE_DUPLICATE, ID_CURVE_EXPORT,
+                               ID_HOST_SELECTTRACK};
+    for (UINT id = ID_KIND_FIRST; id <= ID_KIND_LAST; ++id)
+        commands.push_back(id);
+    for (UINT id = ID_CHANNEL_FIRST; id <= ID_CHANNEL_LAST; ++id)
+        commands.push_back(id);
+    for (UINT id = ID_ZOOM_FIRST; id <= ID_ZOOM_LAST; ++id)
+        commands.push_back(id);
+    for (UINT id : commands) {
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << "command " << id;
+        if (id != ID_HOST_SELECTTRACK) {
+            EXPECT_TRUE(m_doc.OnCmdMsg(id, CmdRequest::Probe, nullptr)) << "command " << id;
+        }
+    }
 }
 
 TEST_F(DocumentCommandsTest, NewSegmentsGoIntoThePartOfTheCanvasTheViewShows) {
@@ -380,6 +415,26 @@ TEST_F(DocumentCommandsTest, TimeBaseDialogClampsTheBeatsAndKeepsFieldsWithoutSe
         EXPECT_EQ(shown, std::to_string(c.beats));
     }
 
+    // The spin beside the beats: a right click on its upper half adds 10, up to 99.
+    std::string spun;
+    int spinWidth = 0;
+    test::WhenDialogShows([&](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_TIME_BASE_BEATS, "95");
+        HWND spin = GetDlgItem(dialog, IDC_TIME_BASE_SPIN);
+        ASSERT_NE(spin, nullptr);
+        RECT rc;
+        GetClientRect(spin, &rc);
+        spinWidth = rc.right;
+        PostMessageA(spin, WM_RBUTTONUP, 0, 0);
+        SendMessageA(spin, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(2, rc.bottom / 4));
+        spun = test::ItemText(dialog, IDC_TIME_BASE_BEATS);
+        test::Press(dialog, IDOK);
+    });
+    ASSERT_TRUE(Run(ID_CURVE_TIME_BASE));
+    EXPECT_EQ(spun, "99");
+    EXPECT_EQ(spinWidth, 17);
+    EXPECT_EQ(m_doc.Data().m_beatsPerMeasure, 99);
+
     // Opens on the document's values; a new time base moves the points on the canvas.
     std::string unit, tpqn;
     test::WhenDialogShows([&](HWND dialog) {
@@ -433,6 +488,39 @@ TEST_F(DocumentCommandsTest, PointDialogShowsAndStoresTheTimeAndValueOfThePoint)
     EXPECT_EQ(m_doc.Data().m_points.m_screen[1],
               curvio::MusicToPixel(m_doc.Data(), {730, 8092}, kBandTop));
     EXPECT_EQ(m_doc.History().Size(), snapshots + 1);
+
+    // The spins: the time by a tick (left) or a beat (right), the value by 1 or 10 units.
+    std::string spunTime, spunValue;
+    test::WhenDialogShows([&](HWND dialog) {
+        // Each spin sits at the top of its edit box.
+        HWND timeSpin = FindWindowExA(dialog, nullptr, "CurvioSpinButton", nullptr);
+        HWND valueSpin = FindWindowExA(dialog, timeSpin, "CurvioSpinButton", nullptr);
+        ASSERT_NE(valueSpin, nullptr);
+        RECT spinRect, timeRect;
+        GetWindowRect(timeSpin, &spinRect);
+        GetWindowRect(GetDlgItem(dialog, IDC_POINT_TIME), &timeRect);
+        if (spinRect.top != timeRect.top)
+            std::swap(timeSpin, valueSpin);
+        RECT rc;
+        GetClientRect(timeSpin, &rc);
+        const LPARAM upper = MAKELPARAM(2, rc.bottom / 4);
+        const LPARAM lower = MAKELPARAM(2, rc.bottom * 3 / 4);
+        PostMessageA(timeSpin, WM_LBUTTONUP, 0, 0);
+        SendMessageA(timeSpin, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+        PostMessageA(timeSpin, WM_RBUTTONUP, 0, 0);
+        SendMessageA(timeSpin, WM_RBUTTONDOWN, MK_RBUTTON, lower);
+        PostMessageA(valueSpin, WM_RBUTTONUP, 0, 0);
+        SendMessageA(valueSpin, WM_RBUTTONDOWN, MK_RBUTTON, upper);
+        PostMessageA(valueSpin, WM_LBUTTONUP, 0, 0);
+        SendMessageA(valueSpin, WM_LBUTTONDOWN, MK_LBUTTON, lower);
+        spunTime = test::ItemText(dialog, IDC_POINT_TIME);
+        spunValue = test::ItemText(dialog, IDC_POINT_VALUE);
+        test::Press(dialog, IDCANCEL);
+    });
+    ASSERT_TRUE(Run(ID_POINT_FIRST + 1));
+    EXPECT_EQ(spunTime, curvio::FormatPosition(m_doc.Data(), 730 + 1 - 120));
+    EXPECT_EQ(spunValue, std::to_string(8092 - 8192 + 10 - 1));
+    EXPECT_EQ(m_doc.Data().m_times[1], (curvio::PointTime{730, 8092})); // cancelled
 
     // Beyond the canvas: its right edge and its top row.
     test::WhenDialogShows([&](HWND dialog) {
