@@ -5,11 +5,11 @@
 #include "app/shell_services.h"
 #include "app/single_instance.h"
 #include "core/app/startup_rules.h"
+#include "docframe/child_frame.h"
 #include "document/curve_file_dialog.h"
 #include "document/curvio_doc.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
-#include "framework/mdi_child_wnd.h"
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"
 #include "framework/version_info.h"
@@ -81,7 +81,7 @@ bool CCurvioApp::InitInstance() {
 
     // The child frame and the editor view plug in here as they arrive; until then the template
     // shows curve documents in the framework's bases.
-    AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
+    AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, CView>(IDR_CURVETYPE));
     m_hDocMenu = GetFirstDocTemplate()->m_hMenuShared;
     m_hDocSubMenu = m_hDocMenu ? GetSubMenu(m_hDocMenu, 1) : nullptr;
 

@@ -54,6 +54,12 @@ bool CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateC
     // The MDI client shows the child at once unless it is created hidden; the template shows
     // it when the document is ready.
     create.style &= ~WS_VISIBLE;
+    // While the active child is maximised, the new one opens maximised in its place.
+    BOOL maximized = FALSE;
+    ::SendMessageA(mdiFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0,
+                   reinterpret_cast<LPARAM>(&maximized));
+    if (maximized)
+        create.style |= WS_MAXIMIZE;
     auto wnd = reinterpret_cast<HWND>(::SendMessageA(mdiFrame->m_hWndMDIClient, WM_MDICREATE, 0,
                                                      reinterpret_cast<LPARAM>(&create)));
     m_bAutoDelete = autoDelete;

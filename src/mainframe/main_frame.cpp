@@ -4,10 +4,12 @@
 #include "document/curvio_doc.h"
 #include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
+#include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "framework/app_prompt.h"
 #include "framework/bar_state.h"
 #include "framework/dialog.h"
+#include "framework/doc_template.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/document.h"
 #include "framework/resource_module.h"
@@ -274,6 +276,14 @@ void CMainFrame::ComputeCanvas() {
     SetCurrentCanvas(m_canvas);
     m_canvasBitmapInfo =
         curvio::BuildCanvasBitmapInfo(m_canvas, curvio::PaletteOf(m_settings.m_ResolvedColors));
+    m_rulerPictures.Create(m_canvas.width, m_canvas.height, m_fontDialog.Get());
+    // The rulers show the new pictures on their next paint.
+    if (CWinApp* app = GetApp())
+        for (const auto& docTemplate : app->DocTemplates())
+            for (const auto& document : docTemplate->Documents())
+                for (CView* view : document->GetViews())
+                    if (dynamic_cast<CScaleView*>(view))
+                        InvalidateRect(view->m_hWnd, nullptr, FALSE);
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {

@@ -3,6 +3,7 @@
 // a second instance and the CAL helper library find it. It owns the settings record, the dialog
 // font, the control bars with the toolbar controls that mirror the active curve document, and
 // the hidden list box the CAL helper library reads.
+#include "docframe/ruler_pictures.h"
 #include "framework/bar_site.h"
 #include "framework/dialog_font.h"
 #include "framework/file_drop.h"
@@ -15,7 +16,7 @@
 #include <memory>
 #include <string>
 
-class CMainFrame : public CMDIFrameWnd {
+class CMainFrame : public CMDIFrameWnd, public CRulerPictureOwner {
 public:
     // The application's profile must be selected before the main frame is made. Reads the
     // colours and the current instrument; destruction writes them back.
@@ -30,8 +31,11 @@ public:
     // general options page is applied.
     void ApplyLaunchEntry();
     // Recomputes the canvas every editor view shares from the primary screen, the canvas
-    // factors and the resolved colours.
+    // factors and the resolved colours, and remakes the ruler pictures at its size.
     void ComputeCanvas();
+    // The pictures every ruler draws into; without pictures (no memory for them) the rulers
+    // show plain boxes.
+    CRulerPictures* GetRulerPictures() override { return &m_rulerPictures; }
 
     // Sets every toolbar control from the document (all disabled and empty for none).
     void SyncBarsToDocument(IToolbarDocument* document);
@@ -85,6 +89,7 @@ private:
 
     std::string m_strClassName;
     CDialogFont m_fontDialog;
+    CRulerPictures m_rulerPictures;
     std::unique_ptr<CBarSite> m_site;
     CMainBars m_bars;
     std::unique_ptr<CFileDropTarget> m_dropTarget;

@@ -36,3 +36,5 @@ std::vector<HWND> TopLevelWindows(DWORD processId, const char* className);
 std::string WindowText(HWND window);
 // Children of `parent` of class `className`.
 std::vector<HWND> ChildWindows(HWND parent, const char* className);
+// The visible window as the screen shows it, as a 24-bit BMP file.
+bool SaveScreenshot(HWND wnd, const std::string& path);

@@ -12,6 +12,7 @@
 #include "framework/resource_module.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
+#include "win_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,25 @@ TEST_F(ChildFrameTest, RulersDrawTheirLabelsIntoTheSharedPictures) {
             text = text || Row(value, y, 5, 35).find('0') != std::string::npos;
         EXPECT_TRUE(text) << "label near row " << bandTop + b;
     }
+}
+
+TEST_F(ChildFrameTest, ScreenshotOfTwoDocumentsWithRulers) {
+    CCurvioDoc* first = NewDocument();
+    CCurvioDoc* second = NewDocument();
+
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    second->Data().m_zoom = 0.1;
+    second->Data().m_eventKind = curvio::EventKind::ControlChange;
+    CChildFrame* frame = FrameOf(second);
+    EXPECT_TRUE(IsZoomed(frame->m_hWnd)) << "the maximised state carries over";
+    auto* view = dynamic_cast<FakeCurveView*>(frame->Splitter().GetPane(1, 1));
+    view->m_scroll = {0, 60};
+    RedrawWindow(m_frame->m_hWnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_FRAME);
+    CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
+    EXPECT_TRUE(SaveScreenshot(m_frame->m_hWnd,
+                               std::string(CURVIO_TEST_OUTPUT) + "\\two_documents_rulers.bmp"));
 }
 
 } // namespace
