@@ -98,18 +98,19 @@ TEST_F(ProgramTest, NewDocumentFillsTheToolbarsAndCloseWritesTheSettingsBeforeAs
     CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
     EXPECT_TRUE(SaveScreenshot(main, std::string(CURVIO_TEST_OUTPUT) + "\\main_window.bmp"));
 
-    // The caption names the document; a change through the channel list makes it modified.
+    // The only document window is maximised, so the caption shows the child's title in
+    // brackets; a change through the channel list marks it modified there.
     char caption[256] = {};
     GetWindowTextA(main, caption, sizeof caption);
     const std::string title = caption;
-    EXPECT_NE(title.find(" - "), std::string::npos) << title;
-    EXPECT_NE(title.back(), '*') << title;
+    EXPECT_NE(title.find(" - ["), std::string::npos) << title;
+    ASSERT_EQ(title.back(), ']') << title;
     HWND channel = Descendant(main, IDC_CHANNEL);
     SendMessageA(channel, CB_SETCURSEL, 4, 0);
     SendMessageA(GetParent(channel), WM_COMMAND, MAKEWPARAM(IDC_CHANNEL, CBN_SELENDOK),
                  reinterpret_cast<LPARAM>(channel));
     GetWindowTextA(main, caption, sizeof caption);
-    EXPECT_EQ(std::string(caption), title + " *");
+    EXPECT_EQ(std::string(caption), title.substr(0, title.size() - 1) + " *]");
 
     const std::string section = "Options";
     PostMessageA(main, WM_CLOSE, 0, 0);
