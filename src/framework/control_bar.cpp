@@ -83,8 +83,10 @@ bool CControlBar::CreateControl(const char* className, DWORD style, HWND parent,
     HWND wnd = CreateWindowExA(0, className, "", style, 0, 0, 0, 0, parent,
                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                                GetModuleHandleA(nullptr), nullptr);
-    if (!wnd)
-        return false;
+    return wnd && Attach(wnd);
+}
+
+bool CControlBar::Attach(HWND wnd) {
     if (!SetWindowSubclass(wnd, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this))) {
         ::DestroyWindow(wnd);
         return false;

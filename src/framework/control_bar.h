@@ -87,6 +87,8 @@ public:
 protected:
     // Creates a system control (toolbar, status bar) and runs it through this object.
     bool CreateControl(const char* className, DWORD style, HWND parent, UINT id);
+    // Runs an existing window through this object; the window is destroyed when that fails.
+    bool Attach(HWND wnd);
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     // The frame window of the bar (the site's frame), for routing and messages.

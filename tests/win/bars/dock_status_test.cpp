@@ -1,5 +1,6 @@
 #include "bar_test_frame.h"
 
+#include "framework/dialog_bar.h"
 #include "framework/status_bar.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,41 @@ TEST(StatusBar, PaneOneOnlyGrowsAndLaterPanesFitTheirTextUntilReset) {
     status.SetPaneText(0, "Ready and a very long message that changes no width");
     EXPECT_EQ(width(1), status.TextWidth("1"));
     EXPECT_EQ(status.GetPaneText(0), "Ready and a very long message that changes no width");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DialogBar, SitsAboveTheStatusBarAtItsTemplateHeightAndItsCommandsReachTheFrame) {
+    CBarTestFrame frame;
+    CStatusBarEx status;
+    ASSERT_TRUE(status.Create(frame.m_hWnd, 0xE801));
+    ASSERT_TRUE(status.SetIndicators({0}));
+    frame.m_site->AddFixedBar(&status);
+    CDialogBar bar;
+    bar.m_pSite = frame.m_site.get();
+    ASSERT_TRUE(bar.Create(frame.m_hWnd, IDD_TEST_DIALOG_BAR, CBRS_ALIGN_BOTTOM, 130));
+    frame.m_site->AddFixedBar(&bar);
+    EXPECT_EQ(bar.GetBarId(), 130u);
+    frame.SetClientSize(500, 300);
+
+    RECT statusRect = RectIn(status.m_hWnd, frame.m_hWnd);
+    RECT barRect = RectIn(bar.m_hWnd, frame.m_hWnd);
+    EXPECT_EQ(barRect.bottom, statusRect.top);
+    EXPECT_EQ(barRect.left, 0);
+    EXPECT_EQ(barRect.right, 500);
+    EXPECT_EQ(barRect.bottom - barRect.top, bar.CalcFixedLayout(false, true).cy);
+    EXPECT_GT(barRect.bottom - barRect.top, 10);
+    EXPECT_EQ(frame.m_rcClient.bottom, barRect.top);
+
+    int runs = 0;
+    frame.MapCommand(ID_TEST_THIRD, [&] { ++runs; });
+    SendMessageA(GetDlgItem(bar.m_hWnd, ID_TEST_THIRD), BM_CLICK, 0, 0);
+    EXPECT_EQ(runs, 1);
+    // Hidden, it gives its room back.
+    frame.m_site->ShowControlBar(&bar, false);
+    EXPECT_EQ(frame.m_rcClient.bottom, statusRect.top);
 }
 
 } // namespace
