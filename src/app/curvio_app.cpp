@@ -8,6 +8,7 @@
 #include "docframe/child_frame.h"
 #include "document/curve_file_dialog.h"
 #include "document/curvio_doc.h"
+#include "editor/curvio_view.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
 #include "framework/registry_key.h"
@@ -79,9 +80,8 @@ bool CCurvioApp::InitInstance() {
     LoadRecentFileList(0, "Recent File List", "File%d", 4, 30);
     m_nPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
 
-    // The child frame and the editor view plug in here as they arrive; until then the template
-    // shows curve documents in the framework's bases.
-    AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, CView>(IDR_CURVETYPE));
+    // Curve documents open in the child frame with its rulers and the editor view.
+    AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, CCurvioView>(IDR_CURVETYPE));
     m_hDocMenu = GetFirstDocTemplate()->m_hMenuShared;
     m_hDocSubMenu = m_hDocMenu ? GetSubMenu(m_hDocMenu, 1) : nullptr;
 

@@ -1,5 +1,7 @@
 #include "mainframe/main_frame.h"
 
+#include "editor/curvio_view.h"
+
 #include "app/curvio_app.h"
 #include "document/curvio_doc.h"
 #include "core/app/help_topics.h"
@@ -270,6 +272,7 @@ void CMainFrame::ApplyLaunchEntry() {
 }
 
 void CMainFrame::ComputeCanvas() {
+    const curvio::CanvasGeometry previous = m_canvas;
     m_canvas =
         m_settings.CanvasGeometry(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     // Documents map their points with the same canvas the editor views draw on.
@@ -284,6 +287,13 @@ void CMainFrame::ComputeCanvas() {
                 for (CView* view : document->GetViews())
                     if (dynamic_cast<CScaleView*>(view))
                         InvalidateRect(view->m_hWnd, nullptr, FALSE);
+    // Every editor view makes its picture again at a new size, or takes the new colours.
+    for (CCurvioView* view : CCurvioView::Views()) {
+        if (previous == m_canvas)
+            view->RefreshPalette();
+        else
+            view->RecreateCanvas();
+    }
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {

@@ -99,6 +99,11 @@
 #define IDC_TARGET_TRACK_LIST 1000
 #define ID_CURVE_SEND 32793
 
+// The curve editor view: a point's tooltip and the menu-bar item whose submenu is the view's
+// context menu.
+#define IDS_POINT_TOOLTIP 1033
+#define IDS_VIEW_CONTEXT_MENU 1085
+
 // Event kind names and the parameter range message of the parameter box.
 #define IDS_KIND_RPN 168
 #define IDS_KIND_NRPN 169
