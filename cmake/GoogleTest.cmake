@@ -13,13 +13,14 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
-# curvio_add_gtest(<target> SOURCES ... LIBS ... [LOCK <name>...] [TIMEOUT <s>])
+# curvio_add_gtest(<target> SOURCES ... LIBS ... [LOCK <name>...] [TIMEOUT <s>] [SERIAL])
 # Builds a GoogleTest executable and registers its cases with ctest. On Windows targets the
 # cases run through the toolchain's Wine loader inside the session that scripts/wine-session.sh
 # provides. LOCK serialises cases that use session-wide names (mutexes, DDE services, clipboard);
-# a case that uses several of them names every one.
+# a case that uses several of them names every one. SERIAL runs each case alone: for cases that
+# need their window to stay the active one, which any other test's window can take.
 function(curvio_add_gtest target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LOCK" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "SOURCES;LIBS;LOCK" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   if(NOT ARG_TIMEOUT)
@@ -32,13 +33,20 @@ function(curvio_add_gtest target)
   endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ${props})
-  if(ARG_LOCK)
+  if(ARG_LOCK OR ARG_SERIAL)
     # Discovery hands properties on as a flat list, which cannot carry a list of locks; a script
     # that ctest reads after the discovered cases sets them.
+    set(extra "")
+    if(ARG_LOCK)
+      string(APPEND extra " RESOURCE_LOCK \"${ARG_LOCK}\"")
+    endif()
+    if(ARG_SERIAL)
+      string(APPEND extra " RUN_SERIAL TRUE")
+    endif()
     set(lock_script ${CMAKE_CURRENT_BINARY_DIR}/${target}_locks.cmake)
     file(WRITE ${lock_script}
          "foreach(name IN LISTS ${target}_TESTS)\n"
-         "  set_tests_properties(\"\${name}\" PROPERTIES RESOURCE_LOCK \"${ARG_LOCK}\")\n"
+         "  set_tests_properties(\"\${name}\" PROPERTIES${extra})\n"
          "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${lock_script})
   endif()
