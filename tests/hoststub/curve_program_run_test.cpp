@@ -24,6 +24,8 @@ CCurvioDocData Curve(curvio::EventKind kind) {
     data.m_points.m_flags = {PF_FIRST, PF_LINE, PF_BEZIER, PF_BEZIER, PF_BEZIER};
     data.m_times = {{0, -100}, {40, 9000}, {60, 16000}, {80, 500}, {100, 17000}};
     data.m_points.m_count = 5;
+    data.m_points.m_screen.resize(5);
+    data.m_points.m_markers.resize(5);
     return data;
 }
 

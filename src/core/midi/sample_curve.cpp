@@ -1,6 +1,7 @@
 #include "core/midi/sample_curve.h"
 
 #include "core/core_error.h"
+#include "core/document/curve_segments.h"
 
 #include <algorithm>
 #include <limits>
@@ -124,26 +125,20 @@ void SampleCurve(const CCurvioDocData& data, const SampleSink& sink) {
         throw CoreError("The sampling step " + std::to_string(data.m_step) +
                         " is below the smallest step " + std::to_string(kMinStep) + ".");
     }
-    const std::size_t count = static_cast<std::size_t>(std::max(data.m_points.m_count, 0));
-    if (data.m_points.m_flags.size() < count || data.m_times.size() < count) {
+    const CCurvePointList& points = data.m_points;
+    const int count = std::max(points.m_count, 0);
+    if (UsablePointCount(points) < count || data.m_times.size() < static_cast<std::size_t>(count)) {
         throw CoreError("The curve's point arrays are shorter than its point count.");
     }
-    const std::uint8_t* flags = data.m_points.m_flags.data();
     const PointTime* times = data.m_times.data();
     Emitter emit(data.m_eventKind, sink);
-    std::size_t i = 0;
-    while (i < count) {
-        if (count - i >= 4 && (flags[i + 1] & PF_BEZIER) && (flags[i + 2] & PF_BEZIER) &&
-            (flags[i + 3] & PF_BEZIER)) {
-            SampleBezier(times + i, data.m_step, emit);
-            i += 3;
-        } else if (count - i >= 2 && (flags[i + 1] & PF_LINE)) {
-            SampleLine(times + i, data.m_step, emit);
-            i += 1;
+    ForEachCurveSegment(points, [&](const CurveSegment& segment) {
+        if (segment.bezier) {
+            SampleBezier(times + segment.first, data.m_step, emit);
         } else {
-            i += 1;
+            SampleLine(times + segment.first, data.m_step, emit);
         }
-    }
+    });
 }
 
 } // namespace curvio

@@ -14,8 +14,9 @@ namespace curvio {
 // -8192..8191, pressure or controller value 0..127, RPN or NRPN data value 0..16383).
 using SampleSink = std::function<void(std::uint32_t tick, std::int32_t kindValue)>;
 
-// Walks the curve from its first point. Throws CoreError when the event kind is not one of the
-// five kinds or when a point array is shorter than the point count.
+// Walks the curve's segments from its first point, as drawing does. Throws CoreError when the
+// event kind is not one of the five kinds, when the step is below the smallest one, or when a
+// point array is shorter than the point count.
 void SampleCurve(const CCurvioDocData& data, const SampleSink& sink);
 
 // Maps a sampled 14-bit value into the range of an event kind (0..4).

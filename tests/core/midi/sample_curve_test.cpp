@@ -233,8 +233,13 @@ TEST(SampleCurve, RefusesCurvesItCannotWalk) {
     shortFlags.m_points.m_flags.pop_back();
     CCurvioDocData shortTimes = MakeCurve(EventKind::Rpn, 0.5, {{S, 0, 0}, {L, 10, 0}});
     shortTimes.m_times.pop_back();
+    CCurvioDocData shortScreen = MakeCurve(EventKind::Rpn, 0.5, {{S, 0, 0}, {L, 10, 0}});
+    shortScreen.m_points.m_screen.pop_back();
+    CCurvioDocData shortMarkers = MakeCurve(EventKind::Rpn, 0.5, {{S, 0, 0}, {L, 10, 0}});
+    shortMarkers.m_points.m_markers.pop_back();
     CCurvioDocData zeroStep = MakeCurve(EventKind::Rpn, 0.0, {{S, 0, 0}, {L, 10, 0}});
-    for (const CCurvioDocData* data : {&badKind, &shortFlags, &shortTimes, &zeroStep}) {
+    for (const CCurvioDocData* data :
+         {&badKind, &shortFlags, &shortTimes, &shortScreen, &shortMarkers, &zeroStep}) {
         EXPECT_THROW(Sample(*data), CoreError);
     }
 }
