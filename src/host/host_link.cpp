@@ -15,7 +15,9 @@ struct Attempt {
     UINT error = 0;
 };
 
-Attempt RequestOnce(Charset charset, std::string_view item, std::string& reply) {
+// Opens a conversation with the host's service and topic and hands it to `talk`, which returns
+// the DDE error of what it did there (0 when it went through).
+template <class Talk> Attempt WithHostConversation(Charset charset, Talk&& talk) {
     CDdeInstance inst(charset);
     if (!inst.IsValid())
         return {false, DMLERR_DLL_NOT_INITIALIZED};
@@ -24,17 +26,23 @@ Attempt RequestOnce(Charset charset, std::string_view item, std::string& reply) 
     CDdeConversation conv(inst, service, topic);
     if (!conv)
         return {false, inst.LastError()};
-    CDdeString itemName(inst, item);
-    if (!itemName)
-        return {true, inst.LastError()};
-    CDdeData data(DdeClientTransaction(nullptr, 0, conv.Get(), itemName.Get(), CF_TEXT,
-                                       XTYP_REQUEST, kHostRequestTimeoutMs, nullptr));
-    if (!data)
-        return {true, inst.LastError()};
-    char first = '\0';
-    if (DdeGetData(data.Get(), reinterpret_cast<LPBYTE>(&first), 1, 0) == 1 && first != '\0')
-        reply.assign(1, first);
-    return {true, 0};
+    return {true, talk(inst, conv.Get())};
+}
+
+Attempt RequestOnce(Charset charset, std::string_view item, std::string& reply) {
+    return WithHostConversation(charset, [&](const CDdeInstance& inst, HCONV conv) -> UINT {
+        CDdeString itemName(inst, item);
+        if (!itemName)
+            return inst.LastError();
+        CDdeData data(DdeClientTransaction(nullptr, 0, conv, itemName.Get(), CF_TEXT, XTYP_REQUEST,
+                                           kHostRequestTimeoutMs, nullptr));
+        if (!data)
+            return inst.LastError();
+        char first = '\0';
+        if (DdeGetData(data.Get(), reinterpret_cast<LPBYTE>(&first), 1, 0) == 1 && first != '\0')
+            reply.assign(1, first);
+        return 0;
+    });
 }
 
 // Starts the execute of `size` bytes at `bytes` on `conv` and returns at once.
@@ -55,24 +63,18 @@ UINT ExecuteOn(const CDdeInstance& inst, HCONV conv, const void* bytes, DWORD si
 }
 
 Attempt ExecuteOnce(Charset charset, std::string_view program) {
-    CDdeInstance inst(charset);
-    if (!inst.IsValid())
-        return {false, DMLERR_DLL_NOT_INITIALIZED};
-    CDdeString service(inst, kHostService);
-    CDdeString topic(inst, kHostTopic);
-    CDdeConversation conv(inst, service, topic);
-    if (!conv)
-        return {false, inst.LastError()};
-    if (charset == Charset::Ansi) {
-        const std::string text(program);
-        return {true, ExecuteOn(inst, conv.Get(), text.c_str(), DWORD(text.size() + 1))};
-    }
-    // The Unicode conversation carries UTF-16 text: 2 bytes per ANSI byte at most, plus the
-    // terminating zero, in a zero-filled buffer.
-    const std::wstring wide = WidenAnsi(program);
-    std::vector<wchar_t> buffer(program.size() + 1, L'\0');
-    wide.copy(buffer.data(), wide.size());
-    return {true, ExecuteOn(inst, conv.Get(), buffer.data(), DWORD(2 * program.size() + 2))};
+    return WithHostConversation(charset, [&](const CDdeInstance& inst, HCONV conv) -> UINT {
+        if (charset == Charset::Ansi) {
+            const std::string text(program);
+            return ExecuteOn(inst, conv, text.c_str(), DWORD(text.size() + 1));
+        }
+        // The Unicode conversation carries UTF-16 text: 2 bytes per ANSI byte at most, plus the
+        // terminating zero, in a zero-filled buffer.
+        const std::wstring wide = WidenAnsi(program);
+        std::vector<wchar_t> buffer(program.size() + 1, L'\0');
+        wide.copy(buffer.data(), wide.size());
+        return ExecuteOn(inst, conv, buffer.data(), DWORD(2 * program.size() + 2));
+    });
 }
 
 } // namespace
