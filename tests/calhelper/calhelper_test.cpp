@@ -1,6 +1,8 @@
 // crvcal.dll against a real list box owned by another process.
 #include <windows.h>
 
+#include "windows_path.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -19,12 +21,7 @@ template <typename Fn> Fn Export(HMODULE library, const char* name) {
     return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
 }
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
+using curvio::test::WindowsPath;
 
 class CalHelper : public ::testing::Test {
 protected:

@@ -5,13 +5,6 @@
 
 namespace e2e {
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
-
 std::string Quote(const std::string& arg) {
     return "\"" + arg + "\"";
 }

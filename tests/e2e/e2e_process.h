@@ -1,6 +1,8 @@
 #pragma once
 // Programs of the end-to-end tests as separate processes: started from a command line, waited
 // for with a bound, and ended when a test leaves them behind.
+#include "windows_path.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -10,8 +12,8 @@
 
 namespace e2e {
 
-// A path built by CMake ("Z:/...") as Windows writes it.
-std::string WindowsPath(std::string path);
+using curvio::test::WindowsPath;
+
 // Quotes a command-line argument.
 std::string Quote(const std::string& arg);
 

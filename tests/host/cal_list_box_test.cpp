@@ -2,6 +2,8 @@
 // back first in first out, with exactly the numbers that were queued.
 #include "host/cal_list_box.h"
 
+#include "windows_path.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,12 +11,7 @@
 
 namespace {
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
+using curvio::test::WindowsPath;
 
 template <typename Fn> Fn Export(HMODULE library, const char* name) {
     return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));

@@ -12,6 +12,8 @@
 #include "resources/resource_ids.h"
 #include "test_dde_server.h"
 
+#include "windows_path.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,12 +30,7 @@ using curvio::test::S;
 using test::CRecordingPrompt;
 using test::TestDdeServer;
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
+using curvio::test::WindowsPath;
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -4,6 +4,9 @@
 #include "core/midi/template_format.h"
 #include "resources/resource_ids.h"
 
+#include "cal_depth.h"
+#include "windows_path.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,12 +14,7 @@
 
 namespace {
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
+using curvio::test::WindowsPath;
 
 class HandOverProgram : public ::testing::Test {
 protected:
@@ -38,28 +36,7 @@ protected:
     HMODULE module_ = nullptr;
 };
 
-// The nesting depth at the end of a program, counting as the host reads it: strings and
-// comments hold no parentheses; -1 when a parenthesis closes nothing.
-int Depth(const std::string& program) {
-    int depth = 0;
-    bool inString = false, inComment = false;
-    for (const char c : program) {
-        if (inComment) {
-            inComment = c != '\n';
-        } else if (inString) {
-            inString = c != '"';
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == ';') {
-            inComment = true;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth < 0) {
-            return -1;
-        }
-    }
-    return depth;
-}
+using curvio::test::FinalDepth;
 
 TEST_F(HandOverProgram, BothCompositionsAreBalancedWithEitherHeader) {
     const std::string path = "C:\\users\\a b;c\\Temp\\crvmerge.mid";
@@ -72,14 +49,14 @@ TEST_F(HandOverProgram, BothCompositionsAreBalancedWithEitherHeader) {
             const std::string merge = Text(header) +
                                       curvio::FormatTemplate(Text(IDS_SMF_MERGE_FILE), {path}) +
                                       targetText + " )";
-            EXPECT_EQ(Depth(clipboard), 0) << clipboard;
-            EXPECT_EQ(Depth(merge), 0) << merge;
+            EXPECT_EQ(FinalDepth(clipboard), 0) << clipboard;
+            EXPECT_EQ(FinalDepth(merge), 0) << merge;
             EXPECT_NE(merge.find("(FileMerge \"" + path + "\")"), std::string::npos) << merge;
             EXPECT_NE(clipboard.find("(TrackSelect 1 -3)"), std::string::npos) << clipboard;
             EXPECT_NE(clipboard.find("(EditPaste 0)"), std::string::npos) << clipboard;
         }
     }
-    EXPECT_EQ(Depth(curvio::FormatTemplate(Text(IDS_HOST_SELECT_TRACK), {255})), 0);
+    EXPECT_EQ(FinalDepth(curvio::FormatTemplate(Text(IDS_HOST_SELECT_TRACK), {255})), 0);
 }
 
 } // namespace

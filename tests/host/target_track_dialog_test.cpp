@@ -5,6 +5,8 @@
 #include "recording_prompt.h"
 #include "resources/resource_ids.h"
 
+#include "windows_path.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,12 +14,7 @@
 
 namespace {
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
+using curvio::test::WindowsPath;
 
 // Runs `step` once the thread's dialog is up; the dialog's modal loop dispatches the timer.
 std::function<void(HWND)> g_step;

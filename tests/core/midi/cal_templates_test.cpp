@@ -1,3 +1,4 @@
+#include "cal_depth.h"
 #include "cal_template_texts.h"
 #include "core/core_error.h"
 #include "core/midi/cal_templates.h"
@@ -10,29 +11,7 @@
 namespace curvio {
 namespace {
 
-// Nesting depth at the end of a CAL text, or -1 when a closing parenthesis comes first.
-// Parentheses inside strings and ; comments do not count.
-int FinalDepth(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    bool inComment = false;
-    for (char c : text) {
-        if (inComment) {
-            inComment = c != '\n';
-        } else if (inString) {
-            inString = c != '"';
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == ';') {
-            inComment = true;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth < 0) {
-            return -1;
-        }
-    }
-    return inString ? -1 : depth;
-}
+using test::FinalDepth;
 
 TEST(CalTemplates, ResourceScriptHoldsEveryTemplateOnce) {
     std::map<unsigned, int> seen;

@@ -14,7 +14,7 @@ std::uint32_t FakeSystemColor(int index) {
     return 0x00010000u * static_cast<std::uint32_t>(index) + 0x42;
 }
 
-TEST(Colors, DefaultsAreTheDocumentedSlots) {
+TEST(Colors, DefaultSlots) {
     const ColorSlots expected{0x80000005, 0x00808000, 0x00FF0000, 0x00FF00FF, 0x80000008,
                               0x80000008, 0x000000FF, 0x80000008, 0x0000CC00, 0x00FF0000};
     EXPECT_EQ(Colors{}.m_Colors, expected);

@@ -1,4 +1,5 @@
 #include "core/settings/delivery_options.h"
+#include "record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,12 @@
 namespace curvio {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Of(const DeliveryOptions& o) {
-    const auto b = o.ToBytes();
-    return Bytes(b.begin(), b.end());
-}
+using test::Bytes;
+using test::Of;
 
 constexpr std::uint32_t kV470 = 0x00040046;
 
-TEST(DeliveryOptions, DefaultsAreTheDocumentedBytes) {
+TEST(DeliveryOptions, DefaultsAndTheirBytes) {
     EXPECT_EQ(Of(DeliveryOptions{}), (Bytes{1, 0, 0x00, 0x20, 1, 1, 0, 0}));
     EXPECT_EQ(DeliveryOptions::FromStored({}, 0), DeliveryOptions{});
     EXPECT_EQ(SettingsVersionOf(4, 70), kV470);

@@ -1,4 +1,5 @@
 #include "core/settings/general_options.h"
+#include "record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,10 @@
 namespace curvio {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::Of;
 
-Bytes Of(const GeneralOptions& o) {
-    const auto b = o.ToBytes();
-    return Bytes(b.begin(), b.end());
-}
-
-TEST(GeneralOptions, DefaultsAreTheDocumentedBytes) {
+TEST(GeneralOptions, DefaultsAndTheirBytes) {
     EXPECT_EQ(Of(GeneralOptions{}), (Bytes{1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0}));
     EXPECT_EQ(GeneralOptions::FromStored({}), GeneralOptions{});
 }

@@ -1,4 +1,5 @@
 #include "core/settings/new_document_defaults.h"
+#include "record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,8 @@
 namespace curvio {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Of(const NewDocumentDefaults& d) {
-    const auto b = d.ToBytes();
-    return Bytes(b.begin(), b.end());
-}
+using test::Bytes;
+using test::Of;
 
 void PutDouble(Bytes& b, std::size_t at, double v) {
     std::uint64_t bits;
@@ -45,7 +42,7 @@ Bytes StoredRecord() {
     return b;
 }
 
-TEST(NewDocumentDefaults, DefaultsAreTheDocumentedBytes) {
+TEST(NewDocumentDefaults, DefaultsAndTheirBytes) {
     Bytes expected(NewDocumentDefaults::kSize, 0);
     PutDouble(expected, 8, 0.05);
     PutDouble(expected, 16, 0.4);

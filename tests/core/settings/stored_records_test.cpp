@@ -8,6 +8,7 @@
 #include "core/settings/hot_key.h"
 #include "core/settings/new_document_defaults.h"
 #include "core/settings/window_layout.h"
+#include "record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,8 @@
 namespace curvio {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <typename Record> Bytes Of(const Record& r) {
-    const auto b = r.ToBytes();
-    return Bytes(b.begin(), b.end());
-}
+using test::Bytes;
+using test::Of;
 
 void CheckAll(const Bytes& stored) {
     const GeneralOptions general = GeneralOptions::FromStored(stored);

@@ -1,4 +1,5 @@
 #include "core/settings/window_layout.h"
+#include "record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +8,15 @@
 namespace curvio {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Of(const WindowLayout& w) {
-    const auto b = w.ToBytes();
-    return Bytes(b.begin(), b.end());
-}
+using test::Bytes;
+using test::Of;
 
 // A stored layout with every field set apart from its default and the unused bytes non-zero.
 const Bytes kStored{0x10, 0, 0,    0,    0x20, 0,    0,    0,    0x30, 0x02, 0,    0, 0x40, 0x01, 0,
                     0,    1, 1,    0xAB, 0xCD, 0xF6, 0xFF, 0xFF, 0xFF, 5,    0,    0, 0,    0x2C, 1,
                     0,    0, 0x90, 1,    0,    0,    1,    0,    0x12, 0x34, 0xC8, 0, 0,    0};
 
-TEST(WindowLayout, DefaultsAreTheDocumentedBytes) {
+TEST(WindowLayout, DefaultsAndTheirBytes) {
     Bytes expected(WindowLayout::kSize, 0);
     expected[37] = 1;   // m_bFavInfoBar
     expected[40] = 170; // m_cxFavTree

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "windows_path.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,12 +29,7 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
+using curvio::test::WindowsPath;
 
 // Starts a process and returns its handle, or null.
 HANDLE Start(std::string commandLine) {
