@@ -2,6 +2,7 @@
 
 #include "framework/file_dialog.h"
 #include "framework/resource_module.h"
+#include "mainframe/favorites_button.h"
 #include "resources/resource_ids.h"
 
 std::optional<std::string> PromptCurveFile(HWND owner, bool open, const std::string& initialName) {
@@ -10,6 +11,7 @@ std::optional<std::string> PromptCurveFile(HWND owner, bool open, const std::str
     options.filter = FilterFromLines(LoadResString(IDS_DOCUMENT_FILTER));
     options.defaultExtension = "cvd";
     options.initialName = initialName;
+    options.hook = FavoritesButtonHook;
     options.flags =
         open ? OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST : OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     return RunFileDialog(owner, options);

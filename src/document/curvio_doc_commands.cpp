@@ -27,6 +27,7 @@
 #include "framework/wait_cursor.h"
 #include "framework/win_app.h"
 #include "host/curve_sender.h"
+#include "mainframe/favorites_button.h"
 #include "mainframe/main_frame.h"
 #include "resources/resource_ids.h"
 
@@ -299,6 +300,7 @@ void CCurvioDoc::OnExport() {
     options.initialName = m_strTitle.substr(0, m_strTitle.rfind('.'));
     options.defaultExtension = "mid";
     options.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+    options.hook = FavoritesButtonHook;
     const std::optional<std::string> path = RunFileDialog(DialogOwner(), options);
     if (path)
         ExportSmf(*path, std::get<std::int32_t>(parameter), AppPrompt());

@@ -205,6 +205,9 @@
 #define ID_DEFAULT_HELP 57671
 #define IDS_FW_HELP_FAILED 61920
 
+// The favorites button of the program's file dialogs.
+#define IDS_FAVORITES_BUTTON 1158
+
 // The hidden list box the CAL helper library reads.
 #define IDC_CAL_LIST 126
 
