@@ -9,20 +9,6 @@ std::string Quote(const std::string& arg) {
     return "\"" + arg + "\"";
 }
 
-bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& done) {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    for (;;) {
-        if (done())
-            return true;
-        if (GetTickCount64() > end)
-            return false;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-        Sleep(20);
-    }
-}
-
 CChildProcess::~CChildProcess() {
     Kill();
     if (m_info.hProcess) {

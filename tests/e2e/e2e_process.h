@@ -1,6 +1,7 @@
 #pragma once
 // Programs of the end-to-end tests as separate processes: started from a command line, waited
 // for with a bound, and ended when a test leaves them behind.
+#include "wait_until.h"
 #include "windows_path.h"
 
 #include <windows.h>
@@ -17,9 +18,7 @@ using curvio::test::WindowsPath;
 // Quotes a command-line argument.
 std::string Quote(const std::string& arg);
 
-// Polls `done` every 20 ms (keeping this thread's messages moving) until it holds or `timeoutMs`
-// passed; returns whether it held.
-bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& done);
+using curvio::test::WaitUntil;
 
 class CChildProcess {
 public:

@@ -1,24 +1,14 @@
 #include "test_dde_server.h"
 
+#include "wait_until.h"
+
 namespace test {
 
 namespace {
 // DDEML callbacks carry no context; a test runs one server at a time.
 TestDdeServer* g_server = nullptr;
 
-template <typename Pred> bool WaitUntil(DWORD timeoutMs, Pred pred) {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    while (!pred()) {
-        if (GetTickCount64() > end)
-            return false;
-        // The client side of these tests runs on the test thread: keep its messages moving.
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-        Sleep(5);
-    }
-    return true;
-}
+using curvio::test::WaitUntil;
 } // namespace
 
 TestDdeServer::TestDdeServer(Options options)
