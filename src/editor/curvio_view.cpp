@@ -1,10 +1,13 @@
 #include "editor/curvio_view.h"
 
 #include "core/document/curve_ops.h"
+#include "core/core_error.h"
 #include "core/editor/status_text.h"
+#include "core/midi/template_format.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "editor/view_keys.h"
+#include "framework/control_bar.h"
 #include "framework/resource_module.h"
 #include "framework/win_app.h"
 #include "mainframe/main_frame.h"
@@ -443,9 +446,42 @@ void CCurvioView::OnRealizeCanvas(HWND initiator) {
         InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
+std::string CCurvioView::ControlTip(UINT id) const {
+    if (id == IDC_PARAMETER && m_pCurvioDoc) {
+        UINT kindName = 0;
+        switch (m_pCurvioDoc->Data().m_eventKind) {
+        case curvio::EventKind::ControlChange:
+            kindName = IDS_KIND_CONTROLLER;
+            break;
+        case curvio::EventKind::Rpn:
+            kindName = IDS_KIND_RPN;
+            break;
+        case curvio::EventKind::Nrpn:
+            kindName = IDS_KIND_NRPN;
+            break;
+        default:
+            break;
+        }
+        if (kindName != 0) {
+            try {
+                return curvio::FormatTemplate(LoadResString(IDS_PARAMETER_TIP),
+                                              {std::string_view(LoadResString(kindName))});
+            } catch (const curvio::CoreError&) {
+                // A template that does not take one text: the control's plain tip.
+            }
+        }
+    }
+    return CommandTip(id);
+}
+
 bool CCurvioView::OnToolTipText(NMHDR* header) {
-    if (header->hwndFrom != m_hToolTip || !m_pCurvioDoc)
+    if (!m_pCurvioDoc)
         return false;
+    if (header->hwndFrom != m_hToolTip) {
+        // A toolbar control's tip, offered to the active view first.
+        SetTipText(header, ControlTip(static_cast<UINT>(header->idFrom)));
+        return true;
+    }
     const int index = static_cast<int>(header->idFrom) - 1;
     const auto text =
         curvio::PointTooltipText(m_pCurvioDoc->Data(), index, LoadResString(IDS_POINT_TOOLTIP));

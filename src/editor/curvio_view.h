@@ -81,6 +81,8 @@ private:
     void OnSelFrameTrack();
     void OnRealizeCanvas(HWND initiator);
     bool OnToolTipText(NMHDR* header);
+    // The tip of a toolbar control: the parameter box names the parameter of the event kind.
+    std::string ControlTip(UINT id) const;
 
     // The three modal loops (in curvio_view_drag.cpp).
     void DragPoint(int index);

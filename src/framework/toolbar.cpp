@@ -1,6 +1,8 @@
 #include "framework/toolbar.h"
 
+#include "framework/frame_wnd.h"
 #include "framework/resource_module.h"
+#include "framework/view.h"
 
 #include <commctrl.h>
 
@@ -309,6 +311,16 @@ int CToolBar::OnToolHitTest(POINT point) const {
 
 bool CToolBar::OnToolTipText(NMHDR* header, LRESULT& result) {
     UINT id = static_cast<UINT>(header->idFrom);
+    // The frame's active view may word the tip itself.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandle(GetDockSiteWindow()))) {
+        CFrameWnd* active = frame->GetActiveFrame();
+        CView* view = active ? active->GetActiveView() : nullptr;
+        if (view &&
+            view->SendMessage(WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header))) {
+            result = 0;
+            return true;
+        }
+    }
     if (header->code == TTN_GETDISPINFOA) {
         auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
         m_tipA = CommandTip(id).substr(0, 79);

@@ -103,6 +103,8 @@
 // context menu.
 #define IDS_POINT_TOOLTIP 1033
 #define IDS_VIEW_CONTEXT_MENU 1085
+// The parameter box's tip for controllers, RPNs and NRPNs: takes the kind's name.
+#define IDS_PARAMETER_TIP 235
 
 // Event kind names and the parameter range message of the parameter box.
 #define IDS_KIND_RPN 168

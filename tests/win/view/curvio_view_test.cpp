@@ -9,6 +9,7 @@
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
 #include "editor/curvio_view.h"
+#include "framework/control_bar.h"
 #include "framework/doc_template.h"
 #include "framework/mdi_frame_wnd.h"
 #include "framework/resource_module.h"
@@ -312,6 +313,48 @@ TEST_F(CurvioViewTest, EachPointHasATooltipWithItsPositionValueAndIndex) {
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(std::string(info.lpszText), *expected);
     EXPECT_NE(expected->find("(point 2)"), std::string::npos);
+}
+
+TEST_F(CurvioViewTest, TheParameterBoxTipNamesTheParameterOfTheEventKind) {
+    const std::string plain = CommandTip(IDC_PARAMETER);
+    ASSERT_FALSE(plain.empty());
+    const std::string number = LoadResString(IDS_PARAMETER_TIP);
+    auto named = [&](UINT kindName) {
+        const std::string name = LoadResString(kindName);
+        return number.substr(0, number.find("%s")) + name + number.substr(number.find("%s") + 2);
+    };
+    struct Case {
+        curvio::EventKind kind;
+        UINT id;
+        std::string expected;
+    } const cases[] = {
+        {curvio::EventKind::PitchWheel, IDC_PARAMETER, plain},
+        {curvio::EventKind::ChannelPressure, IDC_PARAMETER, plain},
+        {curvio::EventKind::ControlChange, IDC_PARAMETER, named(IDS_KIND_CONTROLLER)},
+        {curvio::EventKind::Rpn, IDC_PARAMETER, named(IDS_KIND_RPN)},
+        {curvio::EventKind::Nrpn, IDC_PARAMETER, named(IDS_KIND_NRPN)},
+        {curvio::EventKind::Nrpn, ID_FILE_NEW, CommandTip(ID_FILE_NEW)},
+    };
+    for (const Case& c : cases) {
+        m_doc->Data().m_eventKind = c.kind;
+        for (UINT code : {TTN_GETDISPINFOA, TTN_GETDISPINFOW}) {
+            NMTTDISPINFOW info{};                // the larger of the two
+            info.hdr.hwndFrom = m_frame->m_hWnd; // some toolbar's tooltip, not the view's
+            info.hdr.idFrom = c.id;
+            info.hdr.code = code;
+            EXPECT_TRUE(m_view->SendMessage(WM_NOTIFY, c.id, reinterpret_cast<LPARAM>(&info)));
+            std::string text;
+            if (code == TTN_GETDISPINFOA) {
+                text = reinterpret_cast<NMTTDISPINFOA*>(&info)->lpszText;
+            } else {
+                char narrow[100] = {};
+                WideCharToMultiByte(CP_ACP, 0, info.lpszText, -1, narrow, sizeof narrow, nullptr,
+                                    nullptr);
+                text = narrow;
+            }
+            EXPECT_EQ(text, c.expected) << static_cast<int>(c.kind) << " " << code;
+        }
+    }
 }
 
 TEST_F(CurvioViewTest, NoDragOrBandStartsWhileTheMouseIsCaptured) {
