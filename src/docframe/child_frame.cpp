@@ -2,6 +2,7 @@
 
 #include "core/editor/frame_rules.h"
 #include "core/raster/ruler_render.h"
+#include "docframe/crv_doc_bar.h"
 #include "docframe/curve_pane.h"
 #include "docframe/scale_view.h"
 #include "framework/document.h"
@@ -43,6 +44,16 @@ bool CChildFrame::OnCreateClient(CREATESTRUCTA*, CCreateContext* context) {
     return true;
 }
 
+CCrvDocBar* CChildFrame::DocBar() const {
+    auto* main = dynamic_cast<CMainFrame*>(GetMDIFrame());
+    return main ? &main->Bars().DocBar() : nullptr;
+}
+
+CDocument* CChildFrame::Document() const {
+    CView* view = CurveView();
+    return view ? view->GetDocument() : nullptr;
+}
+
 bool CChildFrame::CenterOnResize() const {
     auto* main = dynamic_cast<CMainFrame*>(GetMDIFrame());
     return main && main->m_settings.m_general.m_bCenterOnResize;
@@ -65,6 +76,13 @@ CCurvePane* CChildFrame::Curve() const {
 
 void CChildFrame::ActivateFrame(int showCommand) {
     CMDIChildWnd::ActivateFrame(s_nLiveFrames == 1 ? SW_MAXIMIZE : showCommand);
+    // The document's first window shown gives it its tab.
+    CCrvDocBar* bar = DocBar();
+    CDocument* document = Document();
+    if (bar && document && bar->FindTab(document) < 0) {
+        bar->AddTab(document);
+        OnUpdateFrameTitle();
+    }
     if (CCurvePane* curve = Curve()) {
         curve->CenterVertically(true);
         curve->RefreshHorizontalScroll();
@@ -90,14 +108,34 @@ int CChildFrame::WindowNumber() const {
 void CChildFrame::OnUpdateFrameTitle() {
     if (CMDIFrameWnd* main = GetMDIFrame())
         main->OnUpdateFrameTitle();
-    CView* view = CurveView();
-    CDocument* document = view ? view->GetDocument() : nullptr;
-    if (!(m_dwFrameStyle & FWS_ADDTOTITLE) || !document)
+    CDocument* document = Document();
+    if ((m_dwFrameStyle & FWS_ADDTOTITLE) && document) {
+        const std::string title =
+            curvio::ChildFrameTitle(document->GetTitle(), WindowNumber(), document->IsModified());
+        if (curvio::ChildFrameTitleNeedsUpdate(GetWindowText(), title))
+            SetWindowText(title);
+    }
+    CCrvDocBar* bar = DocBar();
+    if (!bar)
         return;
-    const std::string title =
-        curvio::ChildFrameTitle(document->GetTitle(), WindowNumber(), document->IsModified());
-    if (curvio::ChildFrameTitleNeedsUpdate(GetWindowText(), title))
-        SetWindowText(title);
+    if (document && bar->TabText(document) != document->GetTitle())
+        bar->RenameTab(document);
+    if (CMDIFrameWnd* main = GetMDIFrame())
+        bar->SelectTab(main->GetActiveDocument());
+}
+
+void CChildFrame::OnDestroy() {
+    // The document's tab goes with its last window.
+    CDocument* document = Document();
+    CCrvDocBar* bar = DocBar();
+    if (bar && document && WindowNumber() == 0) {
+        bool another = false;
+        for (CView* view : document->GetViews())
+            another = another || view->GetParentFrame() != this;
+        if (!another)
+            bar->RemoveTab(document);
+    }
+    CMDIChildWnd::OnDestroy();
 }
 
 LRESULT CChildFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

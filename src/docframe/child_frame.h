@@ -5,7 +5,9 @@
 #include "docframe/curvio_splitter_wnd.h"
 #include "framework/mdi_child_wnd.h"
 
+class CCrvDocBar;
 class CCurvePane;
+class CDocument;
 class CView;
 
 class CChildFrame : public CMDIChildWnd {
@@ -34,9 +36,13 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     // Places the splitter over the whole client area.
     void RecalcLayout() override;
+    void OnDestroy() override;
 
 private:
     CCurvePane* Curve() const;
+    CDocument* Document() const;
+    // The main frame's document tab bar, or null (no program main frame).
+    CCrvDocBar* DocBar() const;
     // The general option that keeps the canvas centre in the middle when the frame is resized.
     bool CenterOnResize() const;
 

@@ -51,8 +51,10 @@ int CScaleView::OnCreate(CREATESTRUCTA* create) {
     if (CView::OnCreate(create) < 0)
         return -1;
     EnableWindow(m_hWnd, FALSE);
-    if (auto* splitter = dynamic_cast<CSplitterWnd*>(FromHandle(GetParent(m_hWnd))))
-        m_pCurve = dynamic_cast<CCurvePane*>(splitter->GetPane(1, 1));
+    if (auto* splitter = dynamic_cast<CSplitterWnd*>(FromHandle(GetParent(m_hWnd)))) {
+        m_pCurveView = dynamic_cast<CView*>(splitter->GetPane(1, 1));
+        m_pCurve = dynamic_cast<CCurvePane*>(m_pCurveView);
+    }
     return 0;
 }
 
@@ -68,8 +70,7 @@ void CScaleView::OnPaint() {
 }
 
 CCurvioDoc* CScaleView::CurveDocument() const {
-    auto* view = dynamic_cast<CView*>(m_pCurve);
-    return view ? dynamic_cast<CCurvioDoc*>(view->GetDocument()) : nullptr;
+    return m_pCurveView ? dynamic_cast<CCurvioDoc*>(m_pCurveView->GetDocument()) : nullptr;
 }
 
 POINT CScaleView::CurveScroll() const {

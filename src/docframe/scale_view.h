@@ -28,7 +28,8 @@ protected:
     CRulerPictures* Pictures() const;
 
     RECT m_rcClient{};
-    CCurvePane* m_pCurve = nullptr;
+    CView* m_pCurveView = nullptr;
+    CCurvePane* m_pCurve = nullptr; // the same view, when it scrolls
 };
 
 class CScaleTimeView : public CScaleView {

@@ -227,6 +227,11 @@ bool CMainBars::Create(CBarSite& site, HFONT font) {
     if (!m_wndStatusBar.Create(frame, IDW_STATUS_BAR))
         return false;
     site.AddFixedBar(&m_wndStatusBar);
+    // The document tab bar sits above the status bar.
+    m_wndDocBar.m_pSite = &site;
+    if (!m_wndDocBar.Create(frame, IDD_DOCBAR, IDW_DOCBAR))
+        return false;
+    site.AddFixedBar(&m_wndDocBar);
     if (!m_wndStatusBar.SetIndicators(
             {0, IDS_PANE_POSITION, IDS_PANE_TIME_SIGNATURE, IDS_PANE_TPQN, IDS_PANE_INSTRUMENT}))
         return false;
@@ -494,6 +499,8 @@ CControlBar* CMainBars::BarForCommand(UINT id) {
         return &m_wndInstrumentBar;
     case ID_VIEW_STATUS_BAR:
         return &m_wndStatusBar;
+    case ID_VIEW_DOCBAR:
+        return &m_wndDocBar;
     default:
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // embedded controls, and the hidden list box the CAL helper library reads. The controls mirror
 // the active curve document (SyncBarsToDocument) and write the user's changes back into it.
 #include "core/midi/parameter_number.h"
+#include "docframe/crv_doc_bar.h"
 #include "framework/bar_site.h"
 #include "framework/status_bar.h"
 #include "framework/toolbar_ex.h"
@@ -41,6 +42,7 @@ public:
 
     HWND CalListBox() const { return m_calList; }
     CStatusBarEx& StatusBar() { return m_wndStatusBar; }
+    CCrvDocBar& DocBar() { return m_wndDocBar; }
     CToolBarEx& ToolBar() { return m_wndToolBar; }
     CToolBarEx& EventBar() { return m_wndEventBar; }
     CTpqnToolBarEx& TimeBar() { return m_wndTimeBar; }
@@ -71,6 +73,7 @@ private:
     HFONT m_font = nullptr;
     int m_controlHeight = 21;
     CStatusBarEx m_wndStatusBar;
+    CCrvDocBar m_wndDocBar;
     CToolBarEx m_wndToolBar;
     CToolBarEx m_wndEventBar;
     CTpqnToolBarEx m_wndTimeBar;

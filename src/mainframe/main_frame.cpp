@@ -44,7 +44,8 @@ constexpr ControlNotification kControlNotifications[] = {
 // Help id of the main frame's own resource: the help contents.
 constexpr DWORD kMainFrameHelpId = 0x20000 + IDR_MAINFRAME;
 constexpr UINT kBarCommands[] = {ID_VIEW_TOOLBAR, ID_VIEW_EVENTBAR,      ID_VIEW_TIMEBAR,
-                                 ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR};
+                                 ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR,
+                                 ID_VIEW_DOCBAR};
 
 curvio::AcceleratorTable EntriesOf(HACCEL table) {
     const int count = table ? CopyAcceleratorTableA(table, nullptr, 0) : 0;

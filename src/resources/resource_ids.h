@@ -249,3 +249,7 @@
 #define IDS_PANE_TIME_SIGNATURE_TEXT 411
 #define IDS_POINT_CAPTION 1026
 #define IDS_EXPORT_TITLE 1069
+
+// The document tab bar: its dialog bar template and the tab control on it.
+#define IDD_DOCBAR 108
+#define IDC_DOC_TABS 1003
