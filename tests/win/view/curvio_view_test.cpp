@@ -15,11 +15,13 @@
 #include "framework/resource_module.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
+#include "resources/window_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -297,6 +299,28 @@ TEST_F(CurvioViewTest, KeysScrollThroughTheSharedBarsAndTAsksForTheTrackNumber) 
     m_view->SendMessage(WM_KEYDOWN, 'T', 0);
     ASSERT_EQ(m_frame->m_commands.size(), 1u);
     EXPECT_EQ(m_frame->m_commands[0], static_cast<UINT>(ID_HOST_SELECTTRACK));
+
+    // The wheel goes on to the splitter, which scrolls the view vertically.
+    UINT lines = 3;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const LONG page = m_view->GetPageSize().cy;
+    const LONG step =
+        lines == WHEEL_PAGESCROLL
+            ? page
+            : std::min<LONG>(static_cast<LONG>(lines) * m_view->GetLineSize().cy, page);
+    const LONG y = m_view->GetScrollPosition().y;
+    m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(m_view->GetScrollPosition().y, y + step);
+}
+
+TEST_F(CurvioViewTest, RealizingAPaletteThatChangesNothingDoesNotRepaint) {
+    MakeLineCurve({{100, 500}});
+    UpdateWindow(m_view->m_hWnd);
+    for (WPARAM initiator : {reinterpret_cast<WPARAM>(m_view->m_hWnd), WPARAM{0}}) {
+        m_view->SendMessage(WM_CANVAS_REALIZE, initiator, 0);
+        RECT update{};
+        EXPECT_FALSE(GetUpdateRect(m_view->m_hWnd, &update, FALSE)) << initiator;
+    }
 }
 
 TEST_F(CurvioViewTest, EachPointHasATooltipWithItsPositionValueAndIndex) {
