@@ -21,7 +21,6 @@ struct SmfEvent {
 // and the table is sorted (stably) only when an event went back in time.
 class SmfEventTable {
 public:
-    void Reserve(std::size_t count) { m_events.reserve(count); }
     void Insert(std::uint32_t tick, std::uint16_t value);
     std::span<const SmfEvent> Ordered();
     std::size_t Size() const { return m_events.size(); }

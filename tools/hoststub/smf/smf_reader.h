@@ -38,12 +38,7 @@ struct MidiFile {
 class SmfError : public std::runtime_error {
 public:
     SmfError(size_t offset, const std::string& reason)
-        : std::runtime_error(reason + " (at byte " + std::to_string(offset) + ")"),
-          m_offset(offset) {}
-    size_t Offset() const { return m_offset; }
-
-private:
-    size_t m_offset;
+        : std::runtime_error(reason + " (at byte " + std::to_string(offset) + ")") {}
 };
 
 MidiFile ReadSmf(const uint8_t* data, size_t size);
