@@ -18,6 +18,15 @@ inline constexpr std::uint8_t L = PF_LINE;
 inline constexpr std::uint8_t B = PF_BEZIER;
 inline constexpr std::uint8_t S = PF_FIRST;
 
+// Appends one point with neutral screen geometry (the generators read only flags and times).
+inline void AppendPoint(CCurvioDocData& data, const FixturePoint& p) {
+    data.m_points.m_screen.push_back({});
+    data.m_points.m_markers.push_back({});
+    data.m_points.m_flags.push_back(p.flag);
+    data.m_times.push_back({p.tick, p.value});
+    data.m_points.m_count = static_cast<std::int32_t>(data.m_times.size());
+}
+
 inline CCurvioDocData MakeCurve(EventKind kind, double step,
                                 std::initializer_list<FixturePoint> points,
                                 std::uint8_t channel = 0) {
@@ -26,12 +35,8 @@ inline CCurvioDocData MakeCurve(EventKind kind, double step,
     data.m_step = step;
     data.m_channel = channel;
     for (const FixturePoint& p : points) {
-        data.m_points.m_screen.push_back({});
-        data.m_points.m_markers.push_back({});
-        data.m_points.m_flags.push_back(p.flag);
-        data.m_times.push_back({p.tick, p.value});
+        AppendPoint(data, p);
     }
-    data.m_points.m_count = static_cast<std::int32_t>(points.size());
     return data;
 }
 

@@ -41,13 +41,9 @@ CCurvioDocData LongPitchCurve() {
         for (const FixturePoint& p :
              {FixturePoint{B, start + 1000, 16384 + 200}, FixturePoint{B, start + 3000, -200},
               FixturePoint{B, start + 4000, 8192 + 1000 * static_cast<std::int32_t>(k)}}) {
-            data.m_points.m_screen.push_back({});
-            data.m_points.m_markers.push_back({});
-            data.m_points.m_flags.push_back(p.flag);
-            data.m_times.push_back({p.tick, p.value});
+            AppendPoint(data, p);
         }
     }
-    data.m_points.m_count = static_cast<std::int32_t>(data.m_times.size());
     return data;
 }
 
