@@ -140,6 +140,13 @@ void CChildFrame::OnDestroy() {
 
 LRESULT CChildFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
+    case WM_MDIACTIVATE: {
+        // The tab bar's selection follows the active document through the title update.
+        const LRESULT result = CMDIChildWnd::WindowProc(msg, wParam, lParam);
+        if (reinterpret_cast<HWND>(lParam) == m_hWnd)
+            OnUpdateFrameTitle();
+        return result;
+    }
     case WM_NCACTIVATE:
         if (wParam)
             if (CCurvePane* curve = Curve())

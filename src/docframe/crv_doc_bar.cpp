@@ -197,10 +197,9 @@ void CCrvDocBar::OnClick() {
     CMDIChildWnd* frame = FrameOf(DocumentAt(index));
     if (!frame)
         return;
-    if (IsIconic(frame->m_hWnd))
-        PostMessageA(frame->m_hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
-    else
-        CloseWindow(frame->m_hWnd);
+    // CloseWindow does nothing to child windows, so the MDI child minimises by its command.
+    PostMessageA(frame->m_hWnd, WM_SYSCOMMAND, IsIconic(frame->m_hWnd) ? SC_RESTORE : SC_MINIMIZE,
+                 0);
 }
 
 void CCrvDocBar::OnSelChange() {
@@ -211,6 +210,20 @@ void CCrvDocBar::OnSelChange() {
     frame->MDIActivate();
     if (IsIconic(frame->m_hWnd))
         PostMessageA(frame->m_hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+}
+
+HMENU CCrvDocBar::PrepareSystemMenu(HWND frame) {
+    HMENU menu = GetSystemMenu(frame, FALSE);
+    if (!menu)
+        return nullptr;
+    const bool maximized = IsZoomed(frame) != FALSE;
+    const bool minimized = IsIconic(frame) != FALSE;
+    for (int i = 0, count = GetMenuItemCount(menu); i < count; ++i) {
+        const UINT command = GetMenuItemID(menu, i);
+        if (auto enabled = curvio::SystemMenuItemEnabled(command, maximized, minimized))
+            EnableMenuItem(menu, command, MF_BYCOMMAND | (*enabled ? MF_ENABLED : MF_GRAYED));
+    }
+    return menu;
 }
 
 void CCrvDocBar::OnRightClick() {
@@ -225,16 +238,9 @@ void CCrvDocBar::OnRightClick() {
         frame = main->MDIGetActive();
     if (!frame)
         return;
-    HMENU menu = GetSystemMenu(frame->m_hWnd, FALSE);
+    HMENU menu = PrepareSystemMenu(frame->m_hWnd);
     if (!menu)
         return;
-    const bool maximized = IsZoomed(frame->m_hWnd) != FALSE;
-    const bool minimized = IsIconic(frame->m_hWnd) != FALSE;
-    for (int i = 0, count = GetMenuItemCount(menu); i < count; ++i) {
-        const UINT command = GetMenuItemID(menu, i);
-        if (auto enabled = curvio::SystemMenuItemEnabled(command, maximized, minimized))
-            EnableMenuItem(menu, command, MF_BYCOMMAND | (*enabled ? MF_ENABLED : MF_GRAYED));
-    }
     POINT cursor{};
     GetCursorPos(&cursor);
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,

@@ -34,6 +34,9 @@ public:
     static CDocument* LastSelected() { return s_pLastSelected; }
     // The document window of a document: the frame of its first view.
     static CMDIChildWnd* FrameOf(const CDocument* document);
+    // The frame's system menu with its items enabled for the frame's state, as the right click
+    // on a tab shows it.
+    static HMENU PrepareSystemMenu(HWND frame);
 
     // The preview popup's entry points: arm it for a document over a screen rectangle after a
     // delay, and hide it (stopping its timer). Unset, nothing is previewed.

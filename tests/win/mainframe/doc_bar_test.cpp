@@ -1,0 +1,163 @@
+// The document tab bar in the program's main frame: tabs that follow the documents, widths that
+// shrink to fit, the selected tab's click that minimises and restores, and the system menu of
+// the right click.
+#include "docframe/child_frame.h"
+#include "docframe/crv_doc_bar.h"
+#include "document/curvio_doc.h"
+#include "editor/curvio_view.h"
+#include "framework/doc_template.h"
+#include "main_frame_fixture.h"
+
+#include <commctrl.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class DocBarTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, CCurvioView>(IDR_CURVETYPE));
+        m_app.GetFirstDocTemplate()->LoadTemplate();
+        m_frame = new CMainFrame;
+        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+                                       nullptr));
+        m_app.m_pMainWnd = m_frame;
+        MoveWindow(m_frame->m_hWnd, 0, 0, 800, 600, TRUE);
+        ShowWindow(m_frame->m_hWnd, SW_SHOW);
+    }
+
+    void TearDown() override {
+        m_app.GetFirstDocTemplate()->CloseAllDocuments();
+        DestroyWindow(m_frame->m_hWnd);
+        Pump();
+        MainFrameTest::TearDown();
+    }
+
+    CCrvDocBar& Bar() { return m_frame->Bars().DocBar(); }
+    HWND Tabs() { return Bar().TabControl(); }
+    int TabWidth(int index) {
+        RECT r{};
+        TabCtrl_GetItemRect(Tabs(), index, &r);
+        return r.right - r.left;
+    }
+    void ClickTab(int index, UINT code) {
+        RECT r{};
+        TabCtrl_GetItemRect(Tabs(), index, &r);
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(Tabs(), &p);
+        SetCursorPos(p.x, p.y);
+        NMHDR header{Tabs(), IDC_DOC_TABS, code};
+        SendMessageA(Bar().m_hWnd, WM_NOTIFY, IDC_DOC_TABS, reinterpret_cast<LPARAM>(&header));
+        Pump();
+    }
+
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(DocBarTest, TabsFollowOpenRenameActivationAndClose) {
+    CDocument* first = m_app.OpenDocumentFile(nullptr);
+    CDocument* second = m_app.OpenDocumentFile(nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(TabCtrl_GetItemCount(Tabs()), 2);
+    EXPECT_EQ(Bar().FindTab(first), 0);
+    EXPECT_EQ(Bar().TabText(second), second->GetTitle());
+    EXPECT_EQ(TabCtrl_GetCurSel(Tabs()), 1) << "the active document's tab";
+
+    CCrvDocBar::FrameOf(first)->MDIActivate();
+    EXPECT_EQ(TabCtrl_GetCurSel(Tabs()), 0);
+    EXPECT_EQ(CCrvDocBar::LastSelected(), first);
+
+    first->SetTitle("Saved as.cvd"); // what save-as does
+    EXPECT_EQ(Bar().TabText(first), "Saved as.cvd");
+
+    first->OnCloseDocument();
+    Pump();
+    ASSERT_EQ(TabCtrl_GetItemCount(Tabs()), 1);
+    EXPECT_EQ(Bar().FindTab(second), 0);
+    EXPECT_EQ(Bar().FindTab(first), -1);
+}
+
+TEST_F(DocBarTest, TabWidthsShrinkOnePixelAtATimeDownToTwentyTwo) {
+    // Tabs only need a title; the documents stay out of the template.
+    std::vector<std::unique_ptr<CDocument>> documents;
+    auto add = [&] {
+        documents.push_back(std::make_unique<CDocument>());
+        documents.back()->SetTitle("Curve" + std::to_string(documents.size()));
+        Bar().AddTab(documents.back().get());
+    };
+    add();
+    EXPECT_EQ(TabWidth(0), 100);
+    RECT client{};
+    GetClientRect(Tabs(), &client);
+    const int limit = client.right - 3 * GetSystemMetrics(SM_CXHSCROLL);
+    int previous = 100;
+    while (documents.size() < 60) {
+        add();
+        const int count = static_cast<int>(documents.size());
+        const int width = TabWidth(0);
+        EXPECT_LE(width, previous);
+        EXPECT_GE(width, 22);
+        RECT last{};
+        TabCtrl_GetItemRect(Tabs(), count - 1, &last);
+        if (width > 22) {
+            EXPECT_LT(last.right, limit) << count << " tabs fit at " << width;
+            // One pixel wider would not have fitted.
+            if (width < 100) {
+                EXPECT_GE(last.right + count, limit) << count << " tabs at " << width;
+            }
+        }
+        previous = width;
+    }
+    EXPECT_EQ(TabWidth(0), 22);
+    for (auto& document : documents)
+        Bar().RemoveTab(document.get());
+    EXPECT_EQ(TabCtrl_GetItemCount(Tabs()), 0);
+}
+
+TEST_F(DocBarTest, ClickOnTheSelectedTabMinimisesThenRestores) {
+    CDocument* document = m_app.OpenDocumentFile(nullptr);
+    ASSERT_NE(document, nullptr);
+    HWND frame = CCrvDocBar::FrameOf(document)->m_hWnd;
+    EXPECT_TRUE(IsZoomed(frame));
+    ClickTab(0, NM_CLICK);
+    EXPECT_TRUE(IsIconic(frame));
+    ClickTab(0, NM_CLICK);
+    EXPECT_FALSE(IsIconic(frame));
+}
+
+TEST_F(DocBarTest, SystemMenuEnabledForTheFrameState) {
+    CDocument* document = m_app.OpenDocumentFile(nullptr);
+    ASSERT_NE(document, nullptr);
+    HWND frame = CCrvDocBar::FrameOf(document)->m_hWnd;
+    struct State {
+        int show;
+        const char* name;
+        bool size, move, minimize, maximize, restore;
+    };
+    const State states[] = {
+        {SW_SHOWMAXIMIZED, "maximised", false, false, true, false, true},
+        {SW_RESTORE, "normal", true, true, true, true, false},
+        {SW_MINIMIZE, "minimised", false, true, false, true, true},
+    };
+    auto enabled = [](HMENU menu, UINT command) {
+        return (GetMenuState(menu, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+    };
+    for (const State& s : states) {
+        ShowWindow(frame, s.show);
+        Pump();
+        HMENU menu = CCrvDocBar::PrepareSystemMenu(frame);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(enabled(menu, SC_SIZE), s.size) << s.name;
+        EXPECT_EQ(enabled(menu, SC_MOVE), s.move) << s.name;
+        EXPECT_EQ(enabled(menu, SC_MINIMIZE), s.minimize) << s.name;
+        EXPECT_EQ(enabled(menu, SC_MAXIMIZE), s.maximize) << s.name;
+        EXPECT_EQ(enabled(menu, SC_RESTORE), s.restore) << s.name;
+        EXPECT_TRUE(enabled(menu, SC_CLOSE)) << s.name;
+    }
+}
+
+} // namespace
