@@ -133,6 +133,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     m_site = std::make_unique<CBarSite>(m_hWnd);
     if (!m_bars.Create(*m_site, m_fontDialog.Get()))
         return -1;
+    // The tab bar previews a document while the pointer rests on its tab, if the user wants.
+    m_bars.DocBar().m_previewEnabled = [this] { return m_settings.m_general.m_bPreviewPopup; };
     auto watch = [this] { return static_cast<const void*>(GetActiveDocument()); };
     auto refresh = [this] { SyncBarsToDocument(ActiveToolbarDocument()); };
     for (CToolBarEx* bar :

@@ -7,6 +7,7 @@
 #include "editor/curvio_view.h"
 #include "framework/doc_template.h"
 #include "main_frame_fixture.h"
+#include "win_test_support.h"
 
 #include <commctrl.h>
 
@@ -158,6 +159,52 @@ TEST_F(DocBarTest, SystemMenuEnabledForTheFrameState) {
         EXPECT_EQ(enabled(menu, SC_RESTORE), s.restore) << s.name;
         EXPECT_TRUE(enabled(menu, SC_CLOSE)) << s.name;
     }
+}
+
+TEST_F(DocBarTest, HoverArmsThePreviewOnceATabAndHidesItOffTheTabs) {
+    CDocument* document = m_app.OpenDocumentFile(nullptr);
+    ASSERT_NE(document, nullptr);
+    std::vector<CDocument*> armed;
+    int hidden = 0;
+    Bar().m_armPreview = [&](CDocument* d, const RECT&, UINT delay) {
+        EXPECT_EQ(delay, 500u);
+        armed.push_back(d);
+    };
+    Bar().m_hidePreview = [&] { ++hidden; };
+    RECT r{};
+    TabCtrl_GetItemRect(Tabs(), 0, &r);
+    POINT on{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(Tabs(), &on);
+    SetCursorPos(on.x + 400, on.y); // start off the tabs
+    Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    hidden = 0;
+    SetCursorPos(on.x, on.y);
+    Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE); // the same tab: armed once
+    ASSERT_EQ(armed.size(), 1u);
+    EXPECT_EQ(armed[0], document);
+    SetCursorPos(on.x + 400, on.y); // right of the only tab
+    Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(hidden, 1);
+    m_frame->m_settings.m_general.m_bPreviewPopup = false;
+    SetCursorPos(on.x, on.y);
+    Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(armed.size(), 1u) << "the option is off";
+    Bar().m_armPreview = nullptr;
+    Bar().m_hidePreview = nullptr;
+}
+
+TEST_F(DocBarTest, ScreenshotOfTwoDocumentsInTabsWithRulers) {
+    ASSERT_NE(m_app.OpenDocumentFile(nullptr), nullptr);
+    CDocument* second = m_app.OpenDocumentFile(nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(IsZoomed(CCrvDocBar::FrameOf(second)->m_hWnd));
+    RedrawWindow(m_frame->m_hWnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_FRAME);
+    Pump();
+    CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
+    EXPECT_TRUE(SaveScreenshot(m_frame->m_hWnd,
+                               std::string(CURVIO_TEST_OUTPUT) + "\\two_documents_tabs.bmp"));
 }
 
 } // namespace
