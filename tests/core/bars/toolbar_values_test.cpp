@@ -22,9 +22,9 @@ TEST(ToolbarValues, EditTextsAreForcedIntoTheirRanges) {
         const char* text;
         double step;
     };
-    for (const StepCase& c : {StepCase{"0.050", 0.05}, StepCase{"5", 1.0}, StepCase{"0", 0.001},
-                              StepCase{"", 0.001}, StepCase{"abc", 0.001},
-                              StepCase{"-2", 0.001}, StepCase{"0.25x", 0.25}})
+    for (const StepCase& c :
+         {StepCase{"0.050", 0.05}, StepCase{"5", 1.0}, StepCase{"0", 0.001}, StepCase{"", 0.001},
+          StepCase{"abc", 0.001}, StepCase{"-2", 0.001}, StepCase{"0.25x", 0.25}})
         EXPECT_DOUBLE_EQ(ParseStepText(c.text), c.step) << c.text;
     EXPECT_EQ(FormatStep(0.05), "0.050");
     EXPECT_EQ(FormatStep(1.0), "1.000");
@@ -33,9 +33,9 @@ TEST(ToolbarValues, EditTextsAreForcedIntoTheirRanges) {
         const char* text;
         int beats;
     };
-    for (const BeatsCase& c : {BeatsCase{"4", 4}, BeatsCase{"0", 1}, BeatsCase{"-3", 1},
-                               BeatsCase{"", 1}, BeatsCase{"99", 99}, BeatsCase{"150", 99},
-                               BeatsCase{"100", 99}, BeatsCase{"7 beats", 7}})
+    for (const BeatsCase& c :
+         {BeatsCase{"4", 4}, BeatsCase{"0", 1}, BeatsCase{"-3", 1}, BeatsCase{"", 1},
+          BeatsCase{"99", 99}, BeatsCase{"150", 99}, BeatsCase{"100", 99}, BeatsCase{"7 beats", 7}})
         EXPECT_EQ(ParseBeatsText(c.text), c.beats) << c.text;
 }
 
