@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -82,6 +83,21 @@ protected:
         return titles;
     }
 
+    // Writes a new curve document "<prefix>-<process id>.cvd" to the temporary folder.
+    static std::string WriteTempDocument(const std::string& prefix) {
+        std::string name = prefix + "-" + std::to_string(GetCurrentProcessId()) + ".cvd";
+        WriteNewCurveDocument(TempFolder() + name);
+        return name;
+    }
+
+    // The hand-off opened the named document as one more window, without a message box.
+    void ExpectHandedOver(const std::vector<std::string>& before, const std::string& name) const {
+        auto after = DocumentTitles();
+        EXPECT_EQ(after.size(), before.size() + 1);
+        EXPECT_NE(std::find(after.begin(), after.end(), name), after.end());
+        EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
+    }
+
     // Starts a second instance and checks that it ends without a main window of its own.
     void RunSecond(const std::string& arguments, const std::string& folder = {}) {
         ChildProcess second(kCurvio, arguments, -1, folder);
@@ -96,39 +112,30 @@ protected:
 };
 
 TEST_F(FirstInstanceTest, SecondStartWithAPathMakesTheFirstOpenIt) {
-    std::string name = "handoff-" + std::to_string(GetCurrentProcessId()) + ".cvd";
+    std::string name = WriteTempDocument("handoff");
     std::string path = TempFolder() + name;
-    WriteNewCurveDocument(path);
     auto before = DocumentTitles();
 
     RunSecond(Quoted(path));
 
-    auto after = DocumentTitles();
-    EXPECT_EQ(after.size(), before.size() + 1);
-    EXPECT_NE(std::find(after.begin(), after.end(), name), after.end());
-    EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
+    ExpectHandedOver(before, name);
     DeleteFileA(path.c_str());
 }
 
 TEST_F(FirstInstanceTest, ARelativeNameArrivesAsTheFullPathOfTheSecondStartsFolder) {
-    std::string name = "relative-" + std::to_string(GetCurrentProcessId()) + ".cvd";
+    std::string name = WriteTempDocument("relative");
     std::string path = TempFolder() + name;
-    WriteNewCurveDocument(path);
     auto before = DocumentTitles();
 
     RunSecond(name, TempFolder());
 
-    auto after = DocumentTitles();
-    EXPECT_EQ(after.size(), before.size() + 1);
-    EXPECT_NE(std::find(after.begin(), after.end(), name), after.end());
-    EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
+    ExpectHandedOver(before, name);
     DeleteFileA(path.c_str());
 }
 
 TEST_F(FirstInstanceTest, FileOpenOpensTheChosenDocument) {
-    std::string name = "chosen-" + std::to_string(GetCurrentProcessId()) + ".cvd";
+    std::string name = WriteTempDocument("chosen");
     std::string path = TempFolder() + name;
-    WriteNewCurveDocument(path);
     auto before = DocumentTitles();
 
     PostMessageA(m_main, WM_COMMAND, ID_FILE_OPEN, 0);

@@ -11,10 +11,11 @@
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
 
+#include "support/resource_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
+using curvio::test::ReadBytes;
+using curvio::test::WriteBytes;
 
 class RecordingApp : public CWinApp {
 public:
@@ -36,34 +39,14 @@ public:
     std::vector<UINT> m_helpIds;
 };
 
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
 Bytes Fixture(const char* name) {
-    return ReadFile(fs::path(CURVIO_TEST_DATA) / name);
+    return ReadBytes(fs::path(CURVIO_TEST_DATA) / name);
 }
 
-class CurvioDocTemplateTest : public ::testing::Test {
+class CurvioDocTemplateTest : public curvio::test::ResourceModuleTest {
 protected:
-    static void SetUpTestSuite() {
-        HMODULE module = LoadLibraryExA(CRVRES_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr) << CRVRES_DLL;
-        SetResourceHandle(module);
-    }
-
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   (std::string("CurvioDocTemplateTest-") +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                    std::to_string(GetCurrentProcessId()));
+        m_folder = fs::temp_directory_path() / curvio::test::PerTestName("CurvioDocTemplateTest");
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         curvio::CanvasGeometry canvas;
@@ -106,7 +89,7 @@ TEST_F(CurvioDocTemplateTest, FileNewMakesACurveDocumentWithItsFirstPoint) {
 
 TEST_F(CurvioDocTemplateTest, FileSaveRewritesTheOpenFileInPlaceOfTheOld) {
     const fs::path path = m_folder / "curve.cvd";
-    WriteFile(path, Fixture("bezier.cvd"));
+    WriteBytes(path, Fixture("bezier.cvd"));
     auto* doc = dynamic_cast<CCurvioDoc*>(m_app.OpenDocumentFile(path.string().c_str()));
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(Active(), doc);
@@ -117,7 +100,7 @@ TEST_F(CurvioDocTemplateTest, FileSaveRewritesTheOpenFileInPlaceOfTheOld) {
     EXPECT_FALSE(doc->IsModified());
     Bytes expected = Fixture("bezier.cvd");
     expected[22] = 4; // the channel byte after the empty label
-    EXPECT_EQ(ReadFile(path), expected);
+    EXPECT_EQ(ReadBytes(path), expected);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
     EXPECT_TRUE(m_app.m_messages.empty());
 }
@@ -126,14 +109,14 @@ TEST_F(CurvioDocTemplateTest, ADamagedFileOpensNothingAndSaysSoOnce) {
     const fs::path path = m_folder / "damaged.cvd";
     const Bytes line = Fixture("line.cvd");
     const Bytes damaged(line.begin(), line.end() - 1);
-    WriteFile(path, damaged);
+    WriteBytes(path, damaged);
     EXPECT_EQ(m_app.OpenDocumentFile(path.string().c_str()), nullptr);
     ASSERT_EQ(m_app.m_messages.size(), 1u);
     EXPECT_EQ(m_app.m_messages[0], LoadResString(IDS_DOCUMENT_DAMAGED));
     EXPECT_EQ(m_app.m_helpIds[0], kHelpDocumentDamaged);
     EXPECT_TRUE(m_template->Documents().empty());
     EXPECT_EQ(GetWindow(m_frame->m_hWndMDIClient, GW_CHILD), nullptr);
-    EXPECT_EQ(ReadFile(path), damaged);
+    EXPECT_EQ(ReadBytes(path), damaged);
 }
 
 } // namespace

@@ -11,11 +11,11 @@
 #include "mainframe/settings/settings_store.h"
 #include "resources/resource_ids.h"
 
+#include "support/resource_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
+using curvio::test::ReadBytes;
+using curvio::test::WriteBytes;
 
 constexpr int kBandTop = 136; // the canvas the fixtures were drawn on
 
@@ -42,33 +44,14 @@ public:
     std::vector<MessageRecord> m_messages;
 };
 
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
 Bytes Fixture(const char* name) {
-    return ReadFile(fs::path(CURVIO_TEST_DATA) / name);
+    return ReadBytes(fs::path(CURVIO_TEST_DATA) / name);
 }
 
-class CurvioDocTest : public ::testing::Test {
+class CurvioDocTest : public curvio::test::ResourceModuleTest {
 protected:
-    static void SetUpTestSuite() {
-        HMODULE module = LoadLibraryExA(CRVRES_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr) << CRVRES_DLL;
-        SetResourceHandle(module);
-    }
-
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_name = std::string("CurvioDocTest-") + info->name() + "-" +
-                 std::to_string(GetCurrentProcessId());
+        m_name = curvio::test::PerTestName("CurvioDocTest");
         m_folder = fs::temp_directory_path() / m_name;
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
@@ -81,8 +64,7 @@ protected:
 
     void TearDown() override {
         fs::remove_all(m_folder);
-        CRegKey software = CRegKey::Open(HKEY_CURRENT_USER, "Software", KEY_ALL_ACCESS);
-        DelRegTree(software.Get(), m_name);
+        curvio::test::DeleteCompanyKey(m_name);
     }
 
     std::string PathOf(const char* file) const { return (m_folder / file).string(); }
@@ -147,7 +129,7 @@ TEST_F(CurvioDocTest, SavedDocumentReopensAndSavesAgainByteForByte) {
     const std::string first = PathOf("first.cvd");
     ASSERT_TRUE(doc.OnSaveDocument(first.c_str()));
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(ReadFile(first), curvio::WriteCurvioDocData(doc.Data()));
+    EXPECT_EQ(ReadBytes(first), curvio::WriteCurvioDocData(doc.Data()));
 
     CCurvioDoc reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(first.c_str()));
@@ -156,18 +138,18 @@ TEST_F(CurvioDocTest, SavedDocumentReopensAndSavesAgainByteForByte) {
     EXPECT_FALSE(reopened.CanUndo());
     const std::string second = PathOf("second.cvd");
     ASSERT_TRUE(reopened.OnSaveDocument(second.c_str()));
-    EXPECT_EQ(ReadFile(second), ReadFile(first));
+    EXPECT_EQ(ReadBytes(second), ReadBytes(first));
     EXPECT_TRUE(m_app.m_messages.empty());
 }
 
 TEST_F(CurvioDocTest, HandBuiltFilesOpenAndSaveUnchanged) {
     for (const char* name : {"new.cvd", "bezier.cvd", "label255.cvd"}) {
         const std::string path = PathOf(name);
-        WriteFile(path, Fixture(name));
+        WriteBytes(path, Fixture(name));
         CCurvioDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(path.c_str())) << name;
         ASSERT_TRUE(doc.OnSaveDocument(path.c_str())) << name;
-        EXPECT_EQ(ReadFile(path), Fixture(name)) << name;
+        EXPECT_EQ(ReadBytes(path), Fixture(name)) << name;
     }
     EXPECT_TRUE(m_app.m_messages.empty());
 }
@@ -175,7 +157,7 @@ TEST_F(CurvioDocTest, HandBuiltFilesOpenAndSaveUnchanged) {
 TEST_F(CurvioDocTest, AUnicodeLabelOpensInTheSystemCodePage) {
     ASSERT_EQ(GetACP(), 1252u) << "the expected bytes below are those of code page 1252";
     const std::string path = PathOf("unicode.cvd");
-    WriteFile(path, Fixture("unicode.cvd"));
+    WriteBytes(path, Fixture("unicode.cvd"));
     CCurvioDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
     EXPECT_EQ(doc.Data().m_paramLabel, "Vibrato \xE9\x80");
@@ -187,7 +169,7 @@ TEST_F(CurvioDocTest, OpeningClampsTheStepAndRebuildsTheCanvasPoints) {
     stored.m_step = 7.5;
     stored.m_points.m_screen[3] = {1, 1}; // stale screen point
     const std::string path = PathOf("odd.cvd");
-    WriteFile(path, curvio::WriteCurvioDocData(stored));
+    WriteBytes(path, curvio::WriteCurvioDocData(stored));
     curvio::CanvasGeometry taller;
     taller.bandTop = kBandTop + 50;
     SetCurrentCanvas(taller);
@@ -217,7 +199,7 @@ TEST_F(CurvioDocTest, DamagedFilesShowTheDamagedMessageAndStayOnDisk) {
     for (const auto& c : cases) {
         m_app.m_messages.clear();
         const std::string path = PathOf("damaged.cvd");
-        WriteFile(path, c.image);
+        WriteBytes(path, c.image);
         CCurvioDoc doc;
         EXPECT_FALSE(doc.OnOpenDocument(path.c_str())) << c.what;
         ASSERT_EQ(m_app.m_messages.size(), 1u) << c.what;
@@ -225,7 +207,7 @@ TEST_F(CurvioDocTest, DamagedFilesShowTheDamagedMessageAndStayOnDisk) {
         EXPECT_EQ(m_app.m_messages[0].type, static_cast<UINT>(MB_ICONERROR | MB_HELP));
         EXPECT_EQ(m_app.m_messages[0].helpId, kHelpDocumentDamaged);
         EXPECT_EQ(doc.Data(), curvio::CCurvioDocData{}) << c.what; // nothing half-loaded
-        EXPECT_EQ(ReadFile(path), c.image) << c.what;
+        EXPECT_EQ(ReadBytes(path), c.image) << c.what;
     }
 }
 
@@ -233,20 +215,20 @@ TEST_F(CurvioDocTest, AnotherClassGetsTheFrameworkOpenFailure) {
     Bytes image = Fixture("new.cvd");
     image[19] = 'X'; // "CCurvioDocDatX"
     const std::string path = PathOf("other.cvd");
-    WriteFile(path, image);
+    WriteBytes(path, image);
     CCurvioDoc doc;
     EXPECT_FALSE(doc.OnOpenDocument(path.c_str()));
     ASSERT_EQ(m_app.m_messages.size(), 1u);
     EXPECT_EQ(m_app.m_messages[0].text,
               FormatResString(IDS_FW_OPEN_FAILED, path.c_str(),
                               LoadResString(IDS_FW_INVALID_DOCUMENT).c_str()));
-    EXPECT_EQ(ReadFile(path), image);
+    EXPECT_EQ(ReadBytes(path), image);
 }
 
 TEST_F(CurvioDocTest, FailedSaveKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     const std::string path = PathOf("kept.cvd");
     const Bytes previous = Fixture("line.cvd");
-    WriteFile(path, previous);
+    WriteBytes(path, previous);
 
     CCurvioDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
@@ -259,7 +241,7 @@ TEST_F(CurvioDocTest, FailedSaveKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     EXPECT_NE(m_app.m_messages[0].text.find(LoadResString(IDS_DOCUMENT_TOO_MANY_POINTS)),
               std::string::npos);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(ReadFile(path), previous);
+    EXPECT_EQ(ReadBytes(path), previous);
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"kept.cvd"});
 
     // A folder that does not exist: the system's reason, and nothing appears anywhere.

@@ -14,12 +14,13 @@
 #include "resources/resource_ids.h"
 #include "support/dialog_driver.h"
 
+#include "support/resource_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
+using curvio::test::ReadBytes;
 
 constexpr int kBandTop = 136;
 
@@ -75,23 +77,10 @@ public:
     int m_clears = 0;
 };
 
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class DocumentCommandsTest : public ::testing::Test {
+class DocumentCommandsTest : public curvio::test::ResourceModuleTest {
 protected:
-    static void SetUpTestSuite() {
-        HMODULE module = LoadLibraryExA(CRVRES_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr) << CRVRES_DLL;
-        SetResourceHandle(module);
-    }
-
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_name = std::string("DocumentCommandsTest-") + info->name() + "-" +
-                 std::to_string(GetCurrentProcessId());
+        m_name = curvio::test::PerTestName("DocumentCommandsTest");
         m_folder = fs::temp_directory_path() / m_name;
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
@@ -106,8 +95,7 @@ protected:
 
     void TearDown() override {
         fs::remove_all(m_folder);
-        CRegKey software = CRegKey::Open(HKEY_CURRENT_USER, "Software", KEY_ALL_ACCESS);
-        DelRegTree(software.Get(), m_name);
+        curvio::test::DeleteCompanyKey(m_name);
     }
 
     bool Run(UINT id) { return m_doc.OnCmdMsg(id, CmdRequest::Execute, nullptr); }
@@ -309,13 +297,13 @@ TEST_F(DocumentCommandsTest, ExportWritesTheBytesOfTheCommandLineTool) {
     RecordingPrompt prompt;
     const std::string target = (m_folder / "line.mid").string();
     ASSERT_TRUE(line.ExportSmf(target, 7, prompt));
-    EXPECT_EQ(ReadFile(target), ReadFile(fs::path(CURVIO_CLI_GOLDENS) / "smf_line.mid"));
+    EXPECT_EQ(ReadBytes(target), ReadBytes(fs::path(CURVIO_CLI_GOLDENS) / "smf_line.mid"));
     EXPECT_TRUE(prompt.shown.empty());
 
     // An existing file is replaced whole.
     std::ofstream(target, std::ios::binary) << std::string(5000, 'x');
     ASSERT_TRUE(line.ExportSmf(target, 7, prompt));
-    EXPECT_EQ(ReadFile(target), ReadFile(fs::path(CURVIO_CLI_GOLDENS) / "smf_line.mid"));
+    EXPECT_EQ(ReadBytes(target), ReadBytes(fs::path(CURVIO_CLI_GOLDENS) / "smf_line.mid"));
 }
 
 TEST_F(DocumentCommandsTest, AnExportThatCannotBeWrittenSaysSoAndLeavesNothingBehind) {
@@ -336,7 +324,7 @@ TEST_F(DocumentCommandsTest, AnExportThatCannotBeWrittenSaysSoAndLeavesNothingBe
     CloseHandle(lock);
     ASSERT_EQ(prompt.shown.size(), 2u);
     EXPECT_NE(prompt.shown[1].find(held), std::string::npos) << prompt.shown[1];
-    const Bytes old = ReadFile(held);
+    const Bytes old = ReadBytes(held);
     EXPECT_EQ(std::string(old.begin(), old.end()), "old content");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_folder))

@@ -2,16 +2,9 @@
 
 HMODULE MainFrameTest::s_resources = nullptr;
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
-
 void MainFrameTest::SetUpTestSuite() {
-    s_resources =
-        LoadLibraryExA(WindowsPath(CURVIO_RESOURCES).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    s_resources = LoadLibraryExA(curvio::test::WindowsPath(CURVIO_RESOURCES).c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(s_resources, nullptr);
     SetResourceHandle(s_resources);
 }

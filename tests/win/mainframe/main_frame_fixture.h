@@ -7,6 +7,7 @@
 #include "framework/resource_module.h"
 #include "mainframe/main_frame.h"
 #include "resources/resource_ids.h"
+#include "windows_path.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,6 @@ protected:
         DragFinish(list);
     }
 };
-
-std::string WindowsPath(std::string path);
 
 class MainFrameTest : public ::testing::Test {
 protected:

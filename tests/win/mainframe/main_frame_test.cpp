@@ -366,8 +366,8 @@ TEST_F(MainFrameTest, AReaderInAnotherProcessTakesTheQueuedNumbersThroughTheHelp
     startup.hStdOutput = writeEnd;
     startup.hStdError = writeEnd;
     PROCESS_INFORMATION process{};
-    std::string command =
-        "\"" + WindowsPath(CAL_READER_EXE) + "\" \"" + WindowsPath(CRVCAL_DLL) + "\"";
+    std::string command = "\"" + curvio::test::WindowsPath(CAL_READER_EXE) + "\" \"" +
+                          curvio::test::WindowsPath(CRVCAL_DLL) + "\"";
     ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                &startup, &process));
     CloseHandle(writeEnd);

@@ -1,33 +1,17 @@
 #pragma once
 // Settings tests work with the real storage keys of the resource module and below their own
 // company key, so they run in parallel with each other.
-#include "framework/registry_key.h"
 #include "framework/registry_profile.h"
-#include "framework/resource_module.h"
-
-#include <gtest/gtest.h>
+#include "support/resource_fixture.h"
 
 #include <string>
 #include <vector>
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public curvio::test::ResourceModuleTest {
 protected:
-    static void SetUpTestSuite() {
-        HMODULE module = LoadLibraryExA(CRVRES_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr) << CRVRES_DLL;
-        SetResourceHandle(module);
-    }
+    void SetUp() override { m_company = curvio::test::PerTestName("CurvioSettingsTest"); }
 
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_company = std::string("CurvioSettingsTest-") + info->name() + "-" +
-                    std::to_string(GetCurrentProcessId());
-    }
-
-    void TearDown() override {
-        CRegKey software = CRegKey::Open(HKEY_CURRENT_USER, "Software", KEY_ALL_ACCESS);
-        DelRegTree(software.Get(), m_company);
-    }
+    void TearDown() override { curvio::test::DeleteCompanyKey(m_company); }
 
     CRegistryProfile Profile() const { return CRegistryProfile(m_company, "curvio"); }
 
