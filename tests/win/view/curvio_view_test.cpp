@@ -16,13 +16,13 @@
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
+#include "win_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -421,44 +421,6 @@ TEST_F(CurvioViewTest, CentringAndANewCanvasSizeThatMakesThePictureAgain) {
     // The point keeps its musical position and moves with the value band.
     EXPECT_EQ(m_doc->Data().m_times[1], time);
     EXPECT_EQ(PointAt(1).y, 500 - curvio::BandTopForCanvasHeight(1024) + larger.bandTop);
-}
-
-// The visible window as the screen shows it, as a 24-bit BMP file.
-bool SaveScreenshot(HWND wnd, const std::string& path) {
-    RECT rect{};
-    GetWindowRect(wnd, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    GdiFlush();
-    const int stride = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
-    bool written = false;
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-        written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
-                  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
-                  std::fwrite(bits, static_cast<size_t>(stride) * height, 1, out) == 1;
-        written = std::fclose(out) == 0 && written;
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return written;
 }
 
 TEST_F(CurvioViewTest, ScreenshotsOfALineAndABezierCurveForEachKind) {
