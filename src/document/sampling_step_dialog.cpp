@@ -3,18 +3,16 @@
 #include "core/bars/toolbar_values.h"
 #include "resources/resource_ids.h"
 
-#include <algorithm>
-
 namespace {
 constexpr int kSpinWidth = 17;
-constexpr double kSmallStep = 0.001;
-constexpr double kLargeStep = 0.01;
 } // namespace
 
 CSamplingStepDialog::CSamplingStepDialog(HWND parent, curvio::CCurvioDocData& data,
                                          std::function<void()> applied)
     : CDialogEx(IDD_SAMPLING_STEP, parent), m_data(data), m_applied(std::move(applied)),
-      m_spin([this](int direction, bool large) { Step(direction, large); }) {}
+      m_spin([this](int direction, bool large) {
+          m_spin.SetBuddyText(curvio::SpinStepText(m_spin.BuddyText(), direction, large));
+      }) {}
 
 bool CSamplingStepDialog::OnInitDialog() {
     CDialogEx::OnInitDialog();
@@ -31,11 +29,6 @@ double CSamplingStepDialog::EditValue() const {
 
 void CSamplingStepDialog::Show(double step) {
     SetDlgItemTextA(m_hWnd, IDC_STEP_EDIT, curvio::FormatStep(step).c_str());
-}
-
-void CSamplingStepDialog::Step(int direction, bool large) {
-    const double step = EditValue() + direction * (large ? kLargeStep : kSmallStep);
-    Show(std::clamp(step, curvio::kMinStep, curvio::kMaxStep));
 }
 
 void CSamplingStepDialog::Apply() {

@@ -20,7 +20,6 @@ protected:
 
 private:
     void Apply();
-    void Step(int direction, bool large);
     double EditValue() const;
     void Show(double step);
 

@@ -34,7 +34,8 @@ std::optional<int> Selected(HWND list) {
 TimeBaseDialog::TimeBaseDialog(HWND parent, curvio::CCurvioDocData& data,
                                std::function<void()> applied)
     : CDialogEx(IDD_TIME_BASE, parent), m_data(data), m_applied(std::move(applied)),
-      m_spin(1, 99, 1, 10) {}
+      m_spin(curvio::kMinBeats, curvio::kMaxBeats, curvio::kBeatsSmallStep,
+             curvio::kBeatsLargeStep) {}
 
 bool TimeBaseDialog::OnInitDialog() {
     CDialogEx::OnInitDialog();

@@ -143,6 +143,20 @@ bool CSpinButton::Create(int width, HWND parent, HWND buddy, UINT id) {
     return true;
 }
 
+std::string CSpinButton::BuddyText() const {
+    if (!m_hBuddy)
+        return {};
+    const int length = ::GetWindowTextLengthA(m_hBuddy);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    text.resize(static_cast<size_t>(::GetWindowTextA(m_hBuddy, text.data(), length + 1)));
+    return text;
+}
+
+void CSpinButton::SetBuddyText(const std::string& text) {
+    if (m_hBuddy && text != BuddyText())
+        ::SetWindowTextA(m_hBuddy, text.c_str());
+}
+
 int CSpinButton::BuddyBorder() const {
     RECT window, client;
     GetWindowRect(m_hBuddy, &window);

@@ -7,6 +7,8 @@
 // otherwise.
 #include "framework/wnd.h"
 
+#include <string>
+
 // The repeat timer of every spin button.
 inline constexpr UINT_PTR kSpinRepeatTimer = 321;
 inline constexpr UINT kSpinFirstDelayMs = 500;
@@ -22,6 +24,10 @@ public:
     // not be made.
     bool Create(int width, HWND parent, HWND buddy, UINT id);
     HWND Buddy() const { return m_hBuddy; }
+    std::string BuddyText() const;
+    // Writes `text` into the buddy unless it shows it already: a step at the end of the range
+    // then tells the buddy's owner of no change.
+    void SetBuddyText(const std::string& text);
 
     // Whether visual styles are drawn (the main window has a theme).
     static bool VisualStylesActive();

@@ -23,9 +23,11 @@ constexpr DWORD kBarStyle = CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_S
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr DWORD kParameterStyle =
     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+// The up/down buttons cover the right end of their edits. The step edit keeps 50 pixels beside
+// its button, so that a step of three decimals shows whole; two digits of beats fit beside theirs.
 constexpr int kSpinWidth = 14;
-// The step edit itself is 50 pixels wide, its up/down button beside it.
-constexpr int kStepWidth = 50;
+constexpr int kStepWidth = 50 + kSpinWidth;
+constexpr int kBeatsWidth = 38;
 // The text sign of the time bar sits between the beats edit and the beat unit list.
 constexpr int kBeatUnitOffset = 47;
 constexpr int kBeatsPlaceholder = 86;
@@ -129,23 +131,19 @@ HWND CMainBars::CreateCombo(CToolBarEx& bar, UINT id, int width, int listHeight,
     return combo;
 }
 
-HWND CMainBars::CreateEdit(CToolBarEx& bar, UINT id, int width, int offset, int index, HWND& spin) {
+HWND CMainBars::CreateEdit(CToolBarEx& bar, UINT id, int width, int index, CSpinButton& spin) {
     HWND edit = CreateWindowExA(
         WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
-        width - kSpinWidth, m_controlHeight, bar.m_hWnd,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    spin =
-        CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, 0, kSpinWidth,
-                        m_controlHeight, bar.m_hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!edit || !spin)
+        width, m_controlHeight, bar.m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+        GetModuleHandleA(nullptr), nullptr);
+    if (!edit)
         return nullptr;
     if (m_font)
         SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
-    // Up is +1: the spin's own position never changes, the edit's value does.
-    SendMessageA(spin, UDM_SETRANGE32, 0, 100);
-    SendMessageA(spin, UDM_SETPOS32, 0, 50);
-    bar.AddControl(index, edit, offset);
-    bar.AddControl(index, spin, offset + width - kSpinWidth);
+    // The button follows the edit wherever the toolbar places it.
+    if (!spin.Create(kSpinWidth, bar.m_hWnd, edit, 0))
+        return nullptr;
+    bar.AddControl(index, edit);
     return edit;
 }
 
@@ -154,7 +152,7 @@ bool CMainBars::CreateControls() {
     if (!m_wndEventBar.SetPlaceholder(4, IDC_EVENT_KIND, 84) ||
         !m_wndEventBar.SetPlaceholder(5, IDC_PARAMETER, 150) ||
         !m_wndEventBar.SetPlaceholder(6, IDC_CHANNEL, 94) ||
-        !m_wndEventBar.SetPlaceholder(7, IDC_STEP, kStepWidth + kSpinWidth))
+        !m_wndEventBar.SetPlaceholder(7, IDC_STEP, kStepWidth))
         return false;
     m_kind = CreateCombo(m_wndEventBar, IDC_EVENT_KIND, 84, 120, kListStyle);
     if (!m_kind)
@@ -164,7 +162,7 @@ bool CMainBars::CreateControls() {
     m_controlHeight = std::max(18, static_cast<int>(closed.bottom - closed.top));
     m_parameter = CreateCombo(m_wndEventBar, IDC_PARAMETER, 150, 200, kParameterStyle);
     m_channel = CreateCombo(m_wndEventBar, IDC_CHANNEL, 94, 250, kListStyle);
-    m_step = CreateEdit(m_wndEventBar, IDC_STEP, kStepWidth + kSpinWidth, 0, 7, m_stepSpin);
+    m_step = CreateEdit(m_wndEventBar, IDC_STEP, kStepWidth, 7, m_stepSpin);
     if (!m_parameter || !m_channel || !m_step)
         return false;
     m_wndEventBar.AddControl(4, m_kind);
@@ -186,7 +184,7 @@ bool CMainBars::CreateControls() {
     if (!m_wndTimeBar.SetPlaceholder(0, IDC_BEATS, kBeatsPlaceholder) ||
         !m_wndTimeBar.SetPlaceholder(2, IDC_TPQN, 45))
         return false;
-    m_beats = CreateEdit(m_wndTimeBar, IDC_BEATS, 38, 0, 0, m_beatsSpin);
+    m_beats = CreateEdit(m_wndTimeBar, IDC_BEATS, kBeatsWidth, 0, m_beatsSpin);
     m_beatUnit = CreateCombo(m_wndTimeBar, IDC_BEAT_UNIT, kBeatsPlaceholder - kBeatUnitOffset, 150,
                              kListStyle);
     m_tpqn = CreateCombo(m_wndTimeBar, IDC_TPQN, 45, 240, kListStyle);
@@ -273,8 +271,9 @@ void CMainBars::ShowPrompt(UINT id) {
 }
 
 void CMainBars::EnableControls(bool enable) {
-    for (HWND control : {m_kind, m_parameter, m_channel, m_step, m_stepSpin, m_zoom, m_beats,
-                         m_beatsSpin, m_beatUnit, m_tpqn})
+    // The edits' up/down buttons follow their edits.
+    for (HWND control :
+         {m_kind, m_parameter, m_channel, m_step, m_zoom, m_beats, m_beatUnit, m_tpqn})
         EnableWindow(control, enable ? TRUE : FALSE);
     // The instrument list waits for instrument definitions to fill it.
     bool instruments = SendMessageA(m_instrument, CB_GETCOUNT, 0, 0) > 0;
@@ -414,22 +413,6 @@ bool CMainBars::OnControlNotify(UINT id, UINT code, IToolbarDocument* document) 
     default:
         return false;
     }
-}
-
-bool CMainBars::OnSpinDelta(HWND spin, int delta) {
-    if (spin == m_stepSpin) {
-        double step = curvio::ParseStepText(WindowText(m_step)) + delta * 0.001;
-        SetWindowTextA(
-            m_step,
-            curvio::FormatStep(std::clamp(step, curvio::kMinStep, curvio::kMaxStep)).c_str());
-        return true;
-    }
-    if (spin == m_beatsSpin) {
-        int beats = curvio::ParseBeatsText(WindowText(m_beats)) + delta;
-        SetWindowTextA(m_beats, std::to_string(std::clamp(beats, 1, 99)).c_str());
-        return true;
-    }
-    return false;
 }
 
 void CMainBars::OnParameterTyped(IToolbarDocument* document) {

@@ -2,10 +2,12 @@
 // The bars of the main window: the status bar, the dock bars, the five toolbars with their
 // embedded controls, and the hidden list box the CAL helper library reads. The controls mirror
 // the active curve document (SyncBarsToDocument) and write the user's changes back into it.
+#include "core/bars/toolbar_values.h"
 #include "core/midi/parameter_number.h"
 #include "docframe/crv_doc_bar.h"
 #include "framework/bar_site.h"
 #include "framework/status_bar.h"
+#include "framework/step_spin_buttons.h"
 #include "framework/toolbar_ex.h"
 #include "mainframe/toolbar_document.h"
 
@@ -25,8 +27,6 @@ public:
     void ShowTimePanes(const curvio::CCurvioDocData& data);
     // A notification of a toolbar control, applied to the document. False when it is not one.
     bool OnControlNotify(UINT id, UINT code, IToolbarDocument* document);
-    // An up/down button was pressed: steps the edit next to it. False when it is not ours.
-    bool OnSpinDelta(HWND spin, int delta);
     // Enter in the parameter box: a typed number that names an item of the list applies it.
     void OnParameterTyped(IToolbarDocument* document);
     // The parameter number the box names for the kind: the selected item's data, else its text.
@@ -53,18 +53,23 @@ public:
     HWND m_parameter = nullptr;
     HWND m_channel = nullptr;
     HWND m_step = nullptr;
-    HWND m_stepSpin = nullptr;
     HWND m_zoom = nullptr;
     HWND m_beats = nullptr;
-    HWND m_beatsSpin = nullptr;
     HWND m_beatUnit = nullptr;
     HWND m_tpqn = nullptr;
     HWND m_instrument = nullptr;
+    // The up/down buttons of the step and beats edits. What they write into their edits reaches
+    // the document as a typed change would.
+    CCallbackSpinButton m_stepSpin{[this](int direction, bool large) {
+        m_stepSpin.SetBuddyText(curvio::SpinStepText(m_stepSpin.BuddyText(), direction, large));
+    }};
+    CNumberSpinButton m_beatsSpin{curvio::kMinBeats, curvio::kMaxBeats, curvio::kBeatsSmallStep,
+                                  curvio::kBeatsLargeStep};
 
 private:
     bool CreateToolBar(CToolBarEx& bar, UINT id, UINT resource, UINT title);
     HWND CreateCombo(CToolBarEx& bar, UINT id, int width, int listHeight, DWORD style);
-    HWND CreateEdit(CToolBarEx& bar, UINT id, int width, int offset, int index, HWND& spin);
+    HWND CreateEdit(CToolBarEx& bar, UINT id, int width, int index, CSpinButton& spin);
     bool CreateControls();
     void EnableControls(bool enable);
     void SetEditText(HWND edit, bool& guard, const std::string& text);

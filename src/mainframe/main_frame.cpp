@@ -21,7 +21,6 @@
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstring>
@@ -353,13 +352,6 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             for (int pane = 1; pane <= 3; ++pane)
                 m_bars.StatusBar().SetPaneText(pane, "", false);
         break;
-    case WM_NOTIFY: {
-        auto* header = reinterpret_cast<NMHDR*>(lParam);
-        if (header->code == UDN_DELTAPOS &&
-            m_bars.OnSpinDelta(header->hwndFrom, reinterpret_cast<NMUPDOWN*>(lParam)->iDelta))
-            return TRUE;
-        break;
-    }
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);
         break;

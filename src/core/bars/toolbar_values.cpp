@@ -34,13 +34,16 @@ double ParseStepText(std::string_view text) {
     return std::clamp(value, kMinStep, kMaxStep);
 }
 
+std::string SpinStepText(std::string_view text, int direction, bool large) {
+    constexpr double kSmallSpinStep = 0.001;
+    constexpr double kLargeSpinStep = 0.01;
+    const double step = ParseStepText(text) + direction * (large ? kLargeSpinStep : kSmallSpinStep);
+    return FormatStep(std::clamp(step, kMinStep, kMaxStep));
+}
+
 std::uint8_t ParseBeatsText(std::string_view text) {
     std::int32_t value = ParseDecimalPrefix(text);
-    if (value <= 0)
-        return 1;
-    if (value >= 100)
-        return 99;
-    return static_cast<std::uint8_t>(value);
+    return static_cast<std::uint8_t>(std::clamp<std::int32_t>(value, kMinBeats, kMaxBeats));
 }
 
 std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text) {

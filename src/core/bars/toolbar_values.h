@@ -27,6 +27,15 @@ double IndexToZoom(int index);
 std::string FormatStep(double step);
 // The step edit's text as a decimal number (no number reads as 0), forced into 0.001..1.0.
 double ParseStepText(std::string_view text);
+// The step edit's text after one press of its spin button: 0.001 (small) or 0.01 (large) up
+// (`direction` +1) or down (-1) from the text's step, kept in 0.001..1.0, as the edit shows it.
+std::string SpinStepText(std::string_view text, int direction, bool large);
+// Beats per measure as the beats edits take them, and the small and large steps of their spin
+// buttons.
+inline constexpr int kMinBeats = 1;
+inline constexpr int kMaxBeats = 99;
+inline constexpr int kBeatsSmallStep = 1;
+inline constexpr int kBeatsLargeStep = 10;
 // The beats edit's text as an integer: 0 or less gives 1, 100 or more gives 99.
 std::uint8_t ParseBeatsText(std::string_view text);
 

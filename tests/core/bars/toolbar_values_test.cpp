@@ -29,6 +29,22 @@ TEST(ToolbarValues, EditTextsAreForcedIntoTheirRanges) {
     EXPECT_EQ(FormatStep(0.05), "0.050");
     EXPECT_EQ(FormatStep(1.0), "1.000");
 
+    // A spin press steps from the text the edit shows, within the range.
+    struct SpinCase {
+        const char* text;
+        int direction;
+        bool large;
+        const char* after;
+    };
+    for (const SpinCase& c :
+         {SpinCase{"0.500", 1, false, "0.501"}, SpinCase{"0.500", -1, false, "0.499"},
+          SpinCase{"0.500", 1, true, "0.510"}, SpinCase{"0.005", -1, true, "0.001"},
+          SpinCase{"0.995", 1, true, "1.000"}, SpinCase{"1.000", 1, false, "1.000"},
+          SpinCase{"0.001", -1, false, "0.001"}, SpinCase{"0.1", 1, false, "0.101"},
+          SpinCase{"abc", 1, false, "0.002"}, SpinCase{"7", -1, false, "0.999"}})
+        EXPECT_EQ(SpinStepText(c.text, c.direction, c.large), c.after)
+            << c.text << " " << c.direction << (c.large ? " large" : " small");
+
     struct BeatsCase {
         const char* text;
         int beats;

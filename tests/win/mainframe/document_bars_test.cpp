@@ -4,6 +4,7 @@
 #include "main_frame_fixture.h"
 #include "support/dialog_driver.h"
 
+#include "core/bars/toolbar_values.h"
 #include "core/document/curve_ops.h"
 #include "core/midi/smf_image.h"
 #include "document/curvio_doc.h"
@@ -27,6 +28,12 @@ void Notify(HWND frame, HWND control, UINT code) {
 void Choose(HWND frame, HWND combo, int index) {
     SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     Notify(frame, combo, CBN_SELENDOK);
+}
+
+std::string Text(HWND wnd) {
+    char text[64] = {};
+    GetWindowTextA(wnd, text, sizeof text);
+    return text;
 }
 
 std::string PaneText(CMainBars& bars, int pane) {
@@ -122,6 +129,74 @@ TEST_F(MainFrameTest, ToolbarControlsChangeARealCurveDocument) {
         ASSERT_TRUE(doc.OnCmdMsg(b.id, CmdRequest::Update, &menuItem)) << b.id;
         EXPECT_EQ(SendMessageA(b.bar.m_hWnd, TB_ISBUTTONENABLED, b.id, 0) != 0, b.enabled) << b.id;
     }
+
+    frame->m_pDocument = nullptr;
+    frame->SyncBarsToDocument(nullptr);
+    CloseFrame(frame);
+}
+
+// The up/down buttons of the step and beats edits and the arrow keys in the edits change the
+// document as typing does: one undo step a press, none where the range ends, and undo goes back
+// through each of them.
+TEST_F(MainFrameTest, TheEditsSpinButtonsAndArrowKeysStepTheDocumentWithinTheRange) {
+    CTestMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    CCurvioDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.Data().m_step = 0.995;
+    doc.Data().m_beatsPerMeasure = 2;
+    doc.Checkpoint(false);
+    frame->m_pDocument = &doc;
+    frame->SyncBarsToDocument(&doc);
+    Pump();
+    CMainBars& bars = frame->Bars();
+    const curvio::CCurvioDocData& data = doc.Data();
+
+    struct Press {
+        const char* name;
+        std::function<void()> act;
+        const char* step;
+        int beats;
+        size_t snapshots;
+    };
+    const Press presses[] = {
+        {"step: up half", [&] { ClickSpin(bars.m_stepSpin, true); }, "0.996", 2, 1},
+        {"step: right click up", [&] { ClickSpin(bars.m_stepSpin, true, true); }, "1.000", 2, 1},
+        {"step: up at the end", [&] { ClickSpin(bars.m_stepSpin, true); }, "1.000", 2, 0},
+        {"step: down arrow", [&] { PressKey(bars.m_step, VK_DOWN); }, "0.999", 2, 1},
+        {"step: right click down", [&] { ClickSpin(bars.m_stepSpin, false, true); }, "0.989", 2, 1},
+        {"step: up arrow", [&] { PressKey(bars.m_step, VK_UP); }, "0.990", 2, 1},
+        {"beats: down half", [&] { ClickSpin(bars.m_beatsSpin, false); }, "0.990", 1, 1},
+        {"beats: down at the end", [&] { ClickSpin(bars.m_beatsSpin, false); }, "0.990", 1, 0},
+        {"beats: down arrow at the end", [&] { PressKey(bars.m_beats, VK_DOWN); }, "0.990", 1, 0},
+        {"beats: right click up", [&] { ClickSpin(bars.m_beatsSpin, true, true); }, "0.990", 11, 1},
+        {"beats: up arrow", [&] { PressKey(bars.m_beats, VK_UP); }, "0.990", 12, 1},
+    };
+    size_t steps = 0;
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.name);
+        const size_t snapshots = doc.History().Size();
+        p.act();
+        EXPECT_EQ(Text(bars.m_step), p.step);
+        EXPECT_EQ(data.m_step, curvio::ParseStepText(p.step));
+        EXPECT_EQ(Text(bars.m_beats), std::to_string(p.beats));
+        EXPECT_EQ(data.m_beatsPerMeasure, p.beats);
+        EXPECT_EQ(doc.History().Size() - snapshots, p.snapshots);
+        EXPECT_EQ(GetCapture(), nullptr);
+        steps += p.snapshots;
+    }
+    EXPECT_EQ(PaneText(bars, 2), "12/4");
+    EXPECT_TRUE(doc.IsModified());
+
+    // Undo walks back through every step; the edits follow without new undo steps.
+    for (size_t i = 0; i < steps; ++i)
+        ASSERT_TRUE(doc.OnCmdMsg(ID_EDIT_UNDO, CmdRequest::Execute, nullptr));
+    EXPECT_EQ(data.m_step, 0.995);
+    EXPECT_EQ(data.m_beatsPerMeasure, 2);
+    EXPECT_EQ(Text(bars.m_step), "0.995");
+    EXPECT_EQ(Text(bars.m_beats), "2");
+    EXPECT_EQ(PaneText(bars, 2), "2/4");
+    EXPECT_FALSE(doc.IsModified());
 
     frame->m_pDocument = nullptr;
     frame->SyncBarsToDocument(nullptr);

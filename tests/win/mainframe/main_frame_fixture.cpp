@@ -52,3 +52,18 @@ void MainFrameTest::Pump() {
             DispatchMessageA(&msg);
         }
 }
+
+void MainFrameTest::ClickSpin(const CSpinButton& spin, bool upper, bool right) {
+    RECT client;
+    GetClientRect(spin.m_hWnd, &client);
+    const LPARAM at =
+        MAKELPARAM(client.right / 2, upper ? client.bottom / 4 : client.bottom * 3 / 4);
+    PostMessageA(spin.m_hWnd, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, at);
+    SendMessageA(spin.m_hWnd, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN,
+                 right ? MK_RBUTTON : MK_LBUTTON, at);
+}
+
+void MainFrameTest::PressKey(HWND edit, UINT key) {
+    PostMessageA(edit, WM_KEYUP, key, 0);
+    SendMessageA(edit, WM_KEYDOWN, key, 0);
+}

@@ -5,6 +5,7 @@
 #include "framework/document.h"
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"
+#include "framework/spin_button.h"
 #include "mainframe/main_frame.h"
 #include "resources/resource_ids.h"
 #include "windows_path.h"
@@ -57,6 +58,11 @@ protected:
     void CloseFrame(CTestMainFrame* frame);
     // Handles the messages that are waiting.
     static void Pump();
+    // A click on the upper or lower half of an up/down button with the left or right button, or
+    // a press of an arrow key in an edit, as the windows receive them: the release is queued
+    // first, so that the button's repeat loop ends after its first step.
+    static void ClickSpin(const CSpinButton& spin, bool upper, bool right = false);
+    static void PressKey(HWND edit, UINT key);
 
     static HMODULE s_resources;
     std::string m_company;

@@ -37,9 +37,12 @@ int IndexOfData(HWND combo, LPARAM data) {
     return -1;
 }
 
+// The toolbar controls and the edits' up/down buttons.
 std::vector<HWND> Controls(CMainBars& bars) {
-    return {bars.m_kind,  bars.m_parameter, bars.m_channel, bars.m_step,      bars.m_zoom,
-            bars.m_beats, bars.m_beatUnit,  bars.m_tpqn,    bars.m_instrument};
+    return {bars.m_kind,  bars.m_parameter,        bars.m_channel,
+            bars.m_step,  bars.m_stepSpin.m_hWnd,  bars.m_zoom,
+            bars.m_beats, bars.m_beatsSpin.m_hWnd, bars.m_beatUnit,
+            bars.m_tpqn,  bars.m_instrument};
 }
 
 TEST_F(MainFrameTest, StartsWithoutSettingsNotTopmostWithEveryControlDisabledAndEmpty) {
@@ -103,8 +106,9 @@ TEST_F(MainFrameTest, ADocumentFillsTheControlsAndEachControlChangesTheDocument)
     frame->m_pDocument = &doc;
     frame->SyncBarsToDocument(&doc);
     CMainBars& bars = frame->Bars();
-    for (HWND control : {bars.m_kind, bars.m_channel, bars.m_step, bars.m_zoom, bars.m_beats,
-                         bars.m_beatUnit, bars.m_tpqn})
+    for (HWND control :
+         {bars.m_kind, bars.m_channel, bars.m_step, bars.m_stepSpin.m_hWnd, bars.m_zoom,
+          bars.m_beats, bars.m_beatsSpin.m_hWnd, bars.m_beatUnit, bars.m_tpqn})
         EXPECT_TRUE(IsWindowEnabled(control)) << GetDlgCtrlID(control);
     // Only controllers, RPNs and NRPNs take a parameter number.
     EXPECT_FALSE(IsWindowEnabled(bars.m_parameter));
@@ -185,13 +189,14 @@ TEST_F(MainFrameTest, ADocumentFillsTheControlsAndEachControlChangesTheDocument)
 
     // The up/down buttons step the edits, and the document follows.
     frame->SyncBarsToDocument(&doc);
-    NMUPDOWN step{};
-    step.hdr.hwndFrom = bars.m_stepSpin;
-    step.hdr.code = UDN_DELTAPOS;
-    step.iDelta = -1;
-    SendMessageA(frame->m_hWnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&step));
+    int before = doc.m_checkpoints;
+    ClickSpin(bars.m_stepSpin, false);
     EXPECT_EQ(Text(bars.m_step), "0.999");
     EXPECT_DOUBLE_EQ(data.m_step, 0.999);
+    ClickSpin(bars.m_beatsSpin, true);
+    EXPECT_EQ(Text(bars.m_beats), "2");
+    EXPECT_EQ(data.m_beatsPerMeasure, 2);
+    EXPECT_EQ(doc.m_checkpoints - before, 2);
 
     // Without a document everything is disabled and empty again.
     frame->m_pDocument = nullptr;
