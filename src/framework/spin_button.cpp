@@ -2,7 +2,6 @@
 
 #include "framework/win_app.h"
 
-#include <uxtheme.h>
 #include <vsstyle.h>
 
 #include <map>
@@ -11,90 +10,9 @@ namespace {
 
 constexpr char kSpinClass[] = "CurvioSpinButton";
 
-// The visual-style library, loaded by the first live spin button and freed by the last, with
-// the one theme handle of the "SPIN" class that they all draw with.
-struct ThemeLibrary {
-    using GetWindowThemeFn = HTHEME(WINAPI*)(HWND);
-    using OpenThemeDataFn = HTHEME(WINAPI*)(HWND, LPCWSTR);
-    using CloseThemeDataFn = HRESULT(WINAPI*)(HTHEME);
-    using DrawThemeBackgroundFn = HRESULT(WINAPI*)(HTHEME, HDC, int, int, const RECT*, const RECT*);
-
-    int liveButtons = 0;
-    HMODULE module = nullptr;
-    GetWindowThemeFn getWindowTheme = nullptr;
-    OpenThemeDataFn openThemeData = nullptr;
-    CloseThemeDataFn closeThemeData = nullptr;
-    DrawThemeBackgroundFn drawThemeBackground = nullptr;
-    HTHEME spinTheme = nullptr;
-    bool stylesActive = false;
-
-    template <class Fn> Fn Entry(const char* name) const {
-        // Through void* so that the cast between function types is not warned about.
-        return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    }
-
-    void Load() {
-        module = LoadLibraryA("UxTheme.dll");
-        if (!module)
-            return;
-        getWindowTheme = Entry<GetWindowThemeFn>("GetWindowTheme");
-        openThemeData = Entry<OpenThemeDataFn>("OpenThemeData");
-        closeThemeData = Entry<CloseThemeDataFn>("CloseThemeData");
-        drawThemeBackground = Entry<DrawThemeBackgroundFn>("DrawThemeBackground");
-        if (!getWindowTheme || !openThemeData || !closeThemeData || !drawThemeBackground)
-            Free();
-    }
-
-    void Free() {
-        CloseSpinTheme();
-        if (module)
-            FreeLibrary(module);
-        module = nullptr;
-        getWindowTheme = nullptr;
-        openThemeData = nullptr;
-        closeThemeData = nullptr;
-        drawThemeBackground = nullptr;
-        stylesActive = false;
-    }
-
-    void CloseSpinTheme() {
-        if (spinTheme && closeThemeData)
-            closeThemeData(spinTheme);
-        spinTheme = nullptr;
-    }
-
-    // Visual styles count as active when the program's main window has a theme (or, without
-    // one, the top-level window of the button).
-    void Refresh(HWND button) {
-        CloseSpinTheme();
-        stylesActive = false;
-        if (!module)
-            return;
-        HWND main = nullptr;
-        if (CWinApp* app = GetApp(); app && app->m_pMainWnd)
-            main = app->m_pMainWnd->m_hWnd;
-        if (!main)
-            main = GetAncestor(button, GA_ROOT);
-        stylesActive = main && getWindowTheme(main) != nullptr;
-        if (stylesActive)
-            spinTheme = openThemeData(button, L"SPIN");
-        stylesActive = stylesActive && spinTheme;
-    }
-};
-
-ThemeLibrary g_theme;
 // The spin button of each subclassed buddy and the buddy's window procedure before it.
 std::map<HWND, CSpinButton*> g_spinOfBuddy;
 std::map<HWND, WNDPROC> g_buddyProc;
-
-int ThemeState(UINT state, bool hot) {
-    // The up and down parts share their state numbers (normal, hot, pressed, disabled).
-    if (state & DFCS_INACTIVE)
-        return UPS_DISABLED;
-    if (state & DFCS_PUSHED)
-        return UPS_PRESSED;
-    return hot ? UPS_HOT : UPS_NORMAL;
-}
 
 POINT Center(const RECT& rc) {
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
@@ -102,19 +20,25 @@ POINT Center(const RECT& rc) {
 
 } // namespace
 
-CSpinButton::CSpinButton() {
-    if (g_theme.liveButtons++ == 0)
-        g_theme.Load();
-}
+CSpinButton::CSpinButton() : CSpinButton(CSpinTheme::System()) {}
+
+CSpinButton::CSpinButton(std::shared_ptr<CSpinTheme> theme) : m_theme(std::move(theme)) {}
 
 CSpinButton::~CSpinButton() {
     DestroyWindow();
-    if (--g_theme.liveButtons == 0)
-        g_theme.Free();
 }
 
-bool CSpinButton::VisualStylesActive() {
-    return g_theme.stylesActive;
+void CSpinButton::RefreshTheme() {
+    if (!m_theme)
+        return;
+    // Visual styles count as active when the program's main window has a theme (or, without
+    // one, the top-level window of the button).
+    HWND main = nullptr;
+    if (CWinApp* app = GetApp(); app && app->m_pMainWnd)
+        main = app->m_pMainWnd->m_hWnd;
+    if (!main)
+        main = GetAncestor(m_hWnd, GA_ROOT);
+    m_theme->Refresh(main, m_hWnd);
 }
 
 bool CSpinButton::Create(int width, HWND parent, HWND buddy, UINT id) {
@@ -169,28 +93,30 @@ int CSpinButton::OnCreate(CREATESTRUCTA* create) {
     const int half = create->cy / 2;
     m_rcUpper = {0, 0, create->cx, half};
     m_rcLower = {0, half, create->cx, create->cy};
-    g_theme.Refresh(m_hWnd);
+    RefreshTheme();
     return 0;
 }
 
 void CSpinButton::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(m_hWnd, &ps);
+    Draw(dc);
+    EndPaint(m_hWnd, &ps);
+}
+
+void CSpinButton::Draw(HDC dc) {
     const UINT inactive = m_bEnabled ? 0u : static_cast<UINT>(DFCS_INACTIVE);
     m_upperState = (m_upperState & ~static_cast<UINT>(DFCS_INACTIVE)) | inactive;
     m_lowerState = (m_lowerState & ~static_cast<UINT>(DFCS_INACTIVE)) | inactive;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hWnd, &ps);
-    if (g_theme.stylesActive && g_theme.spinTheme) {
-        g_theme.drawThemeBackground(g_theme.spinTheme, dc, SPNP_UP,
-                                    ThemeState(m_upperState, m_bUpperHot), &m_rcUpper, nullptr);
-        g_theme.drawThemeBackground(g_theme.spinTheme, dc, SPNP_DOWN,
-                                    ThemeState(m_lowerState, m_bLowerHot), &m_rcLower, nullptr);
-    } else {
-        RECT upper = m_rcUpper;
-        RECT lower = m_rcLower;
-        DrawFrameControl(dc, &upper, DFC_SCROLL, DFCS_SCROLLUP | m_upperState);
-        DrawFrameControl(dc, &lower, DFC_SCROLL, DFCS_SCROLLDOWN | m_lowerState);
+    if (m_theme && m_theme->Active()) {
+        m_theme->DrawPart(dc, SPNP_UP, m_upperState, m_bUpperHot, m_rcUpper);
+        m_theme->DrawPart(dc, SPNP_DOWN, m_lowerState, m_bLowerHot, m_rcLower);
+        return;
     }
-    EndPaint(m_hWnd, &ps);
+    RECT upper = m_rcUpper;
+    RECT lower = m_rcLower;
+    DrawFrameControl(dc, &upper, DFC_SCROLL, DFCS_SCROLLUP | m_upperState);
+    DrawFrameControl(dc, &lower, DFC_SCROLL, DFCS_SCROLLDOWN | m_lowerState);
 }
 
 void CSpinButton::OnDestroy() {
@@ -230,8 +156,12 @@ LRESULT CSpinButton::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         Repaint(true);
         return CWnd::WindowProc(msg, wParam, lParam);
     case WM_THEMECHANGED:
-        g_theme.Refresh(m_hWnd);
+        RefreshTheme();
         Repaint(true);
+        return 0;
+    case WM_PRINTCLIENT:
+        // Lets WM_PRINT (window pictures, drag images) show the button as it is drawn.
+        Draw(reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_ERASEBKGND:
         // Both halves cover the whole client area.

@@ -5,8 +5,10 @@
 // the pointer is off the pressed half. Subclasses supply the steps. It draws itself with the
 // visual style's "SPIN" parts when visual styles are active, with classic scroll arrows
 // otherwise.
+#include "framework/spin_theme.h"
 #include "framework/wnd.h"
 
+#include <memory>
 #include <string>
 
 // The repeat timer of every spin button.
@@ -16,6 +18,7 @@ inline constexpr UINT kSpinRepeatMs = 50;
 
 class CSpinButton : public CWnd {
 public:
+    // Draws with the system's visual style when one is active.
     CSpinButton();
     ~CSpinButton() override;
 
@@ -29,13 +32,14 @@ public:
     // then tells the buddy's owner of no change.
     void SetBuddyText(const std::string& text);
 
-    // Whether visual styles are drawn (the main window has a theme).
-    static bool VisualStylesActive();
     // DrawFrameControl state words of the halves (DFCS_INACTIVE, DFCS_PUSHED).
     UINT UpperState() const { return m_upperState; }
     UINT LowerState() const { return m_lowerState; }
 
 protected:
+    // Draws with `theme`; without one, always classic.
+    explicit CSpinButton(std::shared_ptr<CSpinTheme> theme);
+
     // The four steps, in slot order; the base does nothing.
     virtual void OnLargeStepDown() {}
     virtual void OnLargeStepUp() {}
@@ -61,6 +65,8 @@ private:
     // Steps while the button or key is held; `endKey` is the key of a keyboard press.
     void RepeatLoop(POINT point, Press press, UINT endMessage, WPARAM endKey);
     void Step(Half half, Press press);
+    void Draw(HDC dc);
+    void RefreshTheme();
     Half HalfAt(POINT point) const;
     void SetPressed(Half half, bool pressed);
     void Repaint(bool now);
@@ -69,6 +75,7 @@ private:
     // The buddy's border width: half the difference of its window and client widths.
     int BuddyBorder() const;
 
+    std::shared_ptr<CSpinTheme> m_theme;
     HWND m_hBuddy = nullptr;
     RECT m_rcUpper{};
     RECT m_rcLower{};

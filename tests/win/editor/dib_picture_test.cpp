@@ -4,6 +4,7 @@
 
 #include "canvas_scenes.h"
 #include "png_dump.h"
+#include "win/support/gdi_picture.h"
 
 #include "core/raster/canvas_render.h"
 
@@ -37,27 +38,8 @@ COLORREF ColorOf(const Palette& p, int index) {
 std::vector<COLORREF> ReadThroughGdi(CDibPicture& dib) {
     const int w = dib.Get().Width();
     const int h = dib.Get().Height();
-    BITMAPINFO bmi{};
-    bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-    bmi.bmiHeader.biWidth = w;
-    bmi.bmiHeader.biHeight = -h;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    BitBlt(dc, 0, 0, w, h, dib.Dc(), 0, 0, SRCCOPY);
-    GdiFlush();
-    std::vector<COLORREF> pixels;
-    const auto* quads = static_cast<const std::uint8_t*>(bits);
-    for (int i = 0; i < w * h; ++i) {
-        pixels.push_back(RGB(quads[i * 4 + 2], quads[i * 4 + 1], quads[i * 4 + 0]));
-    }
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return pixels;
+    return curvio::test::DrawnPicture(
+        SIZE{w, h}, [&](HDC dc) { BitBlt(dc, 0, 0, w, h, dib.Dc(), 0, 0, SRCCOPY); });
 }
 
 struct KindScene {

@@ -1,11 +1,16 @@
 // The spin button driven by queued button, key, mouse-move and timer messages: the messages are
 // posted before the press, so its repeat loop reads them in order. The test button records the
 // steps it makes and the repeat timer intervals it asks for instead of starting real timers.
+// Its drawing is printed into a picture, with a recording visual style or with none.
 #include "framework/spin_button.h"
 #include "framework/step_spin_buttons.h"
+#include "win/support/gdi_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <vsstyle.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,9 @@ constexpr int kSpinWidth = 17;
 
 class CRecordingSpin : public CSpinButton {
 public:
+    CRecordingSpin() = default;
+    explicit CRecordingSpin(std::shared_ptr<CSpinTheme> theme) : CSpinButton(std::move(theme)) {}
+
     std::vector<std::string> steps;
     std::vector<int> timer; // intervals started; -1 for a stop
     std::function<void()> onStep;
@@ -271,6 +279,230 @@ TEST_F(SpinButtonTest, NumberSpinStepsTheBuddysNumberWithinItsRange) {
         EXPECT_STREQ(text, c.after);
         Drain();
     }
+}
+
+// A visual style that records what the button asks of it. The window theme and the "SPIN"
+// theme can each be missing.
+struct FakeTheme {
+    struct Part {
+        int part;
+        int state;
+        RECT rc;
+        bool operator==(const Part& o) const {
+            return part == o.part && state == o.state && EqualRect(&rc, &o.rc);
+        }
+    };
+    static inline bool windowThemed = true;
+    static inline bool spinOpens = true;
+    static inline std::vector<HWND> asked;
+    static inline std::vector<std::wstring> opened;
+    static inline std::vector<HTHEME> closed;
+    static inline std::vector<Part> drawn;
+    static inline std::vector<HTHEME> drawnWith;
+    static inline std::vector<HDC> drawnInto;
+    static inline UINT_PTR lastHandle = 0x5000;
+
+    static HTHEME WINAPI GetWindowTheme(HWND wnd) {
+        asked.push_back(wnd);
+        return windowThemed ? reinterpret_cast<HTHEME>(0x4000) : nullptr;
+    }
+    static HTHEME WINAPI OpenThemeData(HWND, LPCWSTR classes) {
+        opened.push_back(classes);
+        return spinOpens ? reinterpret_cast<HTHEME>(++lastHandle) : nullptr;
+    }
+    static HRESULT WINAPI CloseThemeData(HTHEME theme) {
+        closed.push_back(theme);
+        return S_OK;
+    }
+    static HRESULT WINAPI DrawThemeBackground(HTHEME theme, HDC dc, int part, int state,
+                                              const RECT* rc, const RECT*) {
+        drawn.push_back({part, state, *rc});
+        drawnWith.push_back(theme);
+        drawnInto.push_back(dc);
+        return S_OK;
+    }
+    static std::shared_ptr<CSpinTheme> Make() {
+        windowThemed = true;
+        spinOpens = true;
+        asked.clear();
+        opened.clear();
+        closed.clear();
+        ThemeFunctions functions;
+        functions.getWindowTheme = GetWindowTheme;
+        functions.openThemeData = OpenThemeData;
+        functions.closeThemeData = CloseThemeData;
+        functions.drawThemeBackground = DrawThemeBackground;
+        return std::make_shared<CSpinTheme>(functions);
+    }
+    static HTHEME Current() { return reinterpret_cast<HTHEME>(lastHandle); }
+};
+
+// A 32-bit picture of the button's client area as WM_PRINTCLIENT draws it, with the theme
+// calls that drawing made.
+struct Picture {
+    std::vector<COLORREF> pixels;
+    std::vector<FakeTheme::Part> parts;
+    std::vector<HTHEME> themes;
+    bool intoPicture = true;
+};
+
+Picture Print(const CSpinButton& spin) {
+    RECT client;
+    GetClientRect(spin.m_hWnd, &client);
+    FakeTheme::drawn.clear();
+    FakeTheme::drawnWith.clear();
+    FakeTheme::drawnInto.clear();
+    Picture picture;
+    HDC used = nullptr;
+    picture.pixels = curvio::test::DrawnPicture(SIZE{client.right, client.bottom}, [&](HDC dc) {
+        used = dc;
+        SendMessageA(spin.m_hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+    picture.parts = FakeTheme::drawn;
+    picture.themes = FakeTheme::drawnWith;
+    for (HDC dc : FakeTheme::drawnInto)
+        picture.intoPicture = picture.intoPicture && dc == used;
+    return picture;
+}
+
+// The classic arrows in the given states, as the button draws them without a visual style.
+std::vector<COLORREF> ClassicArrows(const CSpinButton& spin, UINT upper, UINT lower) {
+    RECT client;
+    GetClientRect(spin.m_hWnd, &client);
+    return curvio::test::DrawnPicture(SIZE{client.right, client.bottom}, [&](HDC dc) {
+        RECT top{0, 0, client.right, client.bottom / 2};
+        RECT bottom{0, client.bottom / 2, client.right, client.bottom};
+        DrawFrameControl(dc, &top, DFC_SCROLL, DFCS_SCROLLUP | upper);
+        DrawFrameControl(dc, &bottom, DFC_SCROLL, DFCS_SCROLLDOWN | lower);
+    });
+}
+
+TEST_F(SpinButtonTest, AVisualStyleDrawsTheSpinPartsInTheStateOfEachHalf) {
+    CRecordingSpin spin(FakeTheme::Make());
+    ASSERT_TRUE(spin.Create(kSpinWidth, m_parent, m_buddy, 1000));
+    // Styles are active because the button's top-level window has a theme.
+    EXPECT_EQ(FakeTheme::asked, std::vector<HWND>{m_parent});
+    EXPECT_EQ(FakeTheme::opened, std::vector<std::wstring>{L"SPIN"});
+    const int height = Height(spin);
+    const RECT upper{0, 0, kSpinWidth, height / 2};
+    const RECT lower{0, height / 2, kSpinWidth, height};
+    POINT origin{0, 0};
+    ClientToScreen(spin.m_hWnd, &origin);
+
+    struct Case {
+        const char* name;
+        std::function<void()> into; // brings the button into the state
+        int upperState;
+        int lowerState;
+    };
+    Picture held;
+    auto press = [&](POINT at) {
+        spin.onStep = [&] { held = Print(spin); };
+        Post(spin, WM_LBUTTONUP, 0, At(at));
+        spin.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(at));
+        spin.onStep = nullptr;
+    };
+    auto hover = [&](POINT at) {
+        SetCursorPos(origin.x + at.x, origin.y + at.y);
+        spin.SendMessage(WM_GETDLGCODE);
+    };
+    const Case cases[] = {
+        {"normal",
+         [&] {
+             hover({-50, -50});
+         },
+         UPS_NORMAL, DNS_NORMAL},
+        {"upper hot", [&] { hover(Upper(spin)); }, UPS_HOT, DNS_NORMAL},
+        {"lower hot", [&] { hover(Lower(spin)); }, UPS_NORMAL, DNS_HOT},
+        {"upper pressed", [&] { press(Upper(spin)); }, UPS_PRESSED, DNS_NORMAL},
+        {"lower pressed", [&] { press(Lower(spin)); }, UPS_NORMAL, DNS_PRESSED},
+        {"disabled", [&] { EnableWindow(m_buddy, FALSE); }, UPS_DISABLED, DNS_DISABLED},
+        {"disabled and hot", [&] { hover(Upper(spin)); }, UPS_DISABLED, DNS_DISABLED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hover({-50, -50});
+        held = {};
+        c.into();
+        const Picture picture = held.parts.empty() ? Print(spin) : held;
+        EXPECT_EQ(picture.parts, (std::vector<FakeTheme::Part>{{SPNP_UP, c.upperState, upper},
+                                                               {SPNP_DOWN, c.lowerState, lower}}));
+        EXPECT_EQ(picture.themes, std::vector<HTHEME>(2, FakeTheme::Current()));
+        EXPECT_TRUE(picture.intoPicture);
+        Drain();
+    }
+}
+
+TEST_F(SpinButtonTest, WithoutTheLibraryOrAThemeTheButtonDrawsClassicArrows) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<CSpinTheme>()> theme;
+    };
+    const Case cases[] = {
+        {"no visual-style library", [] { return nullptr; }},
+        {"the system's library, no style active", [] { return CSpinTheme::System(); }},
+        {"the main window has no theme",
+         [] {
+             auto theme = FakeTheme::Make();
+             FakeTheme::windowThemed = false;
+             return theme;
+         }},
+        {"no SPIN theme",
+         [] {
+             auto theme = FakeTheme::Make();
+             FakeTheme::spinOpens = false;
+             return theme;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecordingSpin spin(c.theme());
+        ASSERT_TRUE(spin.Create(kSpinWidth, m_parent, m_buddy, 1000));
+        Picture held;
+        spin.onStep = [&] { held = Print(spin); };
+        Post(spin, WM_LBUTTONUP, 0, At(Lower(spin)));
+        spin.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(Lower(spin)));
+        EXPECT_TRUE(held.parts.empty());
+        EXPECT_TRUE(held.pixels == ClassicArrows(spin, 0, DFCS_PUSHED));
+        EnableWindow(m_buddy, FALSE);
+        const Picture disabled = Print(spin);
+        EXPECT_TRUE(disabled.parts.empty());
+        EXPECT_TRUE(disabled.pixels == ClassicArrows(spin, DFCS_INACTIVE, DFCS_INACTIVE));
+        EnableWindow(m_buddy, TRUE);
+        spin.DestroyWindow();
+        Drain();
+    }
+}
+
+TEST_F(SpinButtonTest, AThemeChangeReopensTheSpinThemeAndTheLastButtonClosesIt) {
+    std::shared_ptr<CSpinTheme> theme = FakeTheme::Make();
+    auto spin = std::make_unique<CRecordingSpin>(theme);
+    ASSERT_TRUE(spin->Create(kSpinWidth, m_parent, m_buddy, 1000));
+    const HTHEME first = FakeTheme::Current();
+
+    // Styles switched off: the open theme goes and the arrows are classic.
+    FakeTheme::windowThemed = false;
+    spin->SendMessage(WM_THEMECHANGED);
+    EXPECT_EQ(FakeTheme::closed, std::vector<HTHEME>{first});
+    EXPECT_TRUE(Print(*spin).parts.empty());
+    // And on again: a new "SPIN" theme draws.
+    FakeTheme::windowThemed = true;
+    spin->SendMessage(WM_THEMECHANGED);
+    EXPECT_EQ(FakeTheme::opened, (std::vector<std::wstring>{L"SPIN", L"SPIN"}));
+    EXPECT_NE(FakeTheme::Current(), first);
+    EXPECT_EQ(Print(*spin).themes, std::vector<HTHEME>(2, FakeTheme::Current()));
+
+    // The theme outlives the button while someone holds it, and closes its handle when it goes.
+    const HTHEME second = FakeTheme::Current();
+    spin.reset();
+    EXPECT_EQ(FakeTheme::closed, std::vector<HTHEME>{first});
+    theme.reset();
+    EXPECT_EQ(FakeTheme::closed, (std::vector<HTHEME>{first, second}));
+
+    // The system's theme is one for every button alive.
+    std::shared_ptr<CSpinTheme> system = CSpinTheme::System();
+    ASSERT_NE(system, nullptr); // Wine has the library, without an active style
+    EXPECT_EQ(CSpinTheme::System(), system);
 }
 
 } // namespace
