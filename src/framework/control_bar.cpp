@@ -5,6 +5,7 @@
 #include "framework/resource_module.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 namespace {
 // The n-th newline-separated part of a command's string.
@@ -122,8 +123,13 @@ LRESULT CControlBar::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             }
         }
         return 0;
-    case WM_HELPHITTEST:
-        return kHelpIdNone;
+    case WM_HELPHITTEST: {
+        // A control on the bar has the help of its command; the bar itself has none.
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        HWND child = ChildWindowFromPointEx(m_hWnd, point, CWP_SKIPINVISIBLE);
+        const int id = child && child != m_hWnd ? GetDlgCtrlID(child) : 0;
+        return id != 0 ? kHelpIdCommandBase + id : kHelpIdNone;
+    }
     case WM_COMMAND:
         // Commands and notifications of the bar and its embedded controls belong to the frame,
         // which routes them to the active document.

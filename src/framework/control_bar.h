@@ -4,6 +4,7 @@
 // subclass (toolbar, status bar) or a window of its own; either way its messages reach the
 // CWnd hooks. Bars answer two size questions: their size when docked (fixed layout) and their
 // size for a given length or mode (dynamic layout).
+#include "framework/context_help.h"
 #include "framework/wnd.h"
 
 #include <string>
@@ -35,13 +36,6 @@ constexpr DWORD LM_COMMIT = 0x40;
 // Sent to the frame: show the prompt of the command in wParam in the message pane (0: the
 // idle prompt).
 constexpr UINT WM_SETMESSAGESTRING = WM_APP + 0x362;
-// Sent to a window under the pointer in context-help mode; lParam holds the client point. The
-// answer is a help id, or 0 for none.
-constexpr UINT WM_HELPHITTEST = WM_APP + 0x366;
-// Help id of a window or point without a command of its own.
-constexpr LRESULT kHelpIdNone = 0x50000;
-// Help ids of commands are the command id plus this base.
-constexpr LRESULT kHelpIdCommandBase = 0x10000;
 
 // The prompt (first line) and the tooltip (second line) of a command's resource string.
 std::string CommandPrompt(UINT id);

@@ -1,5 +1,7 @@
 #include "framework/frame_wnd.h"
 
+#include "framework/context_help.h"
+#include "framework/control_bar.h"
 #include "framework/document.h"
 #include "framework/resource_module.h"
 #include "framework/view.h"
@@ -10,6 +12,23 @@
 
 namespace {
 const char kFrameClass[] = "CurvioFrame";
+
+bool ModifierKeyDown() {
+    return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+}
+
+// Whether the item of `menu` with the id opens a submenu.
+bool OpensSubmenu(HMENU menu, UINT id) {
+    const int count = menu ? GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; ++i) {
+        MENUITEMINFOA item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_ID | MIIM_SUBMENU;
+        if (GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &item) && item.wID == id)
+            return item.hSubMenu != nullptr;
+    }
+    return false;
+}
 } // namespace
 
 bool CFrameWnd::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateContext* context) {
@@ -155,6 +174,85 @@ bool CFrameWnd::PreTranslateMessage(MSG* msg) {
 
 void CFrameWnd::EnableModelessWindows(bool) {}
 
+void CFrameWnd::ShowHelp(DWORD data, UINT command) {
+    CWinApp* app = GetApp();
+    const std::string file = app ? app->m_strHelpFilePath : std::string();
+    const bool present =
+        !file.empty() && GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!present || !::WinHelpA(m_hWnd, file.c_str(), command, data))
+        AppMessageBox(IDS_FW_HELP_FAILED, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CFrameWnd::OnHelp() {
+    CWinApp* app = GetApp();
+    const DWORD prompt = app ? app->m_dwPromptContext : 0;
+    ShowHelp(prompt != 0 ? prompt : static_cast<DWORD>(kHelpIdResourceBase + m_nIDResource),
+             HELP_CONTEXT);
+}
+
+void CFrameWnd::OnContextHelp() {
+    if (m_pHelpMode)
+        return;
+    // An exit request that is already waiting ends the mode before it begins.
+    MSG pending;
+    if (PeekMessageA(&pending, m_hWnd, WM_EXITHELPMODE, WM_EXITHELPMODE, PM_REMOVE))
+        return;
+    const HWND self = m_hWnd;
+    SendMessage(WM_SETMESSAGESTRING, IDS_HELP_MODE_MESSAGE);
+    CContextHelpMode mode(self);
+    m_pHelpMode = &mode;
+    const HelpChoice choice = mode.Run();
+    if (FromHandle(self) != this)
+        return; // the frame was destroyed while the mode ran
+    m_pHelpMode = nullptr;
+    SendMessage(WM_SETMESSAGESTRING, 0);
+    if (choice.kind == HelpChoice::Kind::Topic)
+        ShowHelp(choice.id, HELP_CONTEXT);
+    else if (choice.kind == HelpChoice::Kind::Default)
+        SendMessage(WM_COMMAND, ID_DEFAULT_HELP);
+}
+
+CFrameWnd* CFrameWnd::HelpModeFrame() const {
+    auto* top = dynamic_cast<CFrameWnd*>(FromHandle(GetAncestor(m_hWnd, GA_ROOT)));
+    return top && top->m_pHelpMode ? top : nullptr;
+}
+
+bool CFrameWnd::TakeForHelp(UINT msg, WPARAM wParam, LPARAM lParam) {
+    CFrameWnd* top = HelpModeFrame();
+    if (!top)
+        return false;
+    UINT command = 0;
+    if (msg == WM_COMMAND) {
+        if (lParam != 0)
+            return false; // control notifications go on as usual
+        command = LOWORD(wParam);
+    } else {
+        command = static_cast<UINT>(wParam & 0xFFF0);
+        // Opening the menus is how the user reaches their commands.
+        if (command == SC_MOUSEMENU || command == SC_KEYMENU)
+            return false;
+    }
+    top->m_pHelpMode->Choose(
+        {HelpChoice::Kind::Topic, static_cast<DWORD>(kHelpIdCommandBase + command)});
+    return true;
+}
+
+bool CFrameWnd::OnHelpInfo(const HELPINFO& info) {
+    if (ModifierKeyDown())
+        return false;
+    if (info.iContextType == HELPINFO_MENUITEM) {
+        const auto id = static_cast<UINT>(info.iCtrlId);
+        if (!OpensSubmenu(static_cast<HMENU>(info.hItemHandle), id))
+            ShowHelp(static_cast<DWORD>(kHelpIdCommandBase + id), HELP_CONTEXT);
+        return true;
+    }
+    // A child frame leaves the request to the frame around it.
+    if (GetWindowLongA(m_hWnd, GWL_STYLE) & WS_CHILD)
+        return false;
+    SendMessage(WM_COMMAND, ID_HELP);
+    return true;
+}
+
 LRESULT CFrameWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg >= WM_DDE_FIRST && msg <= WM_DDE_LAST) {
         CWinApp* app = GetApp();
@@ -167,6 +265,15 @@ LRESULT CFrameWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_IDLEUPDATECMDUI:
         OnUpdateFrameTitle();
         return 0;
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+        if (TakeForHelp(msg, wParam, lParam))
+            return 0;
+        break;
+    case WM_HELP:
+        if (OnHelpInfo(*reinterpret_cast<const HELPINFO*>(lParam)))
+            return TRUE;
+        break;
     case WM_SETFOCUS:
         if (m_pViewActive) {
             SetFocus(m_pViewActive->m_hWnd);
@@ -205,6 +312,8 @@ void CFrameWnd::OnClose() {
 }
 
 void CFrameWnd::OnDestroy() {
+    if (m_pHelpMode)
+        m_pHelpMode->Choose({});
     CWinApp* app = GetApp();
     if (app && app->m_pMainWnd == this)
         PostQuitMessage(0);

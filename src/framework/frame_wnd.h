@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class CContextHelpMode;
 class CDocTemplate;
 class CDocument;
 class CView;
@@ -50,6 +51,15 @@ public:
     // The modeless windows the frame owns are disabled while a modal box is up.
     virtual void EnableModelessWindows(bool enable);
 
+    // Opens the application's help file for a context id (HELP_CONTEXT) or with another help
+    // command (HELP_FINDER: the contents); tells the user when help cannot be started.
+    virtual void ShowHelp(DWORD data, UINT command);
+    // Help for what is in front: the message box on screen (its help context), else the frame.
+    void OnHelp();
+    // Context-help mode (see context_help.h); the help that the user picks is shown afterwards.
+    void OnContextHelp();
+    bool InHelpMode() const { return m_pHelpMode != nullptr; }
+
     HMENU m_hMenuDefault = nullptr;
     HACCEL m_hAccelTable = nullptr;
     UINT m_nIDResource = 0;
@@ -78,4 +88,15 @@ protected:
     HICON m_hIcon = nullptr;
     CView* m_pViewActive = nullptr;
     CCreateContext* m_pPendingContext = nullptr;
+
+private:
+    // The top-level frame of this one when it is in context-help mode, else null.
+    CFrameWnd* HelpModeFrame() const;
+    // A command or system command chosen while context-help mode runs gives help for it
+    // instead; true when the message was taken so.
+    bool TakeForHelp(UINT msg, WPARAM wParam, LPARAM lParam);
+    // F1: true when handled.
+    bool OnHelpInfo(const HELPINFO& info);
+
+    CContextHelpMode* m_pHelpMode = nullptr;
 };

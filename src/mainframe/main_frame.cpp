@@ -40,8 +40,6 @@ constexpr ControlNotification kControlNotifications[] = {
     {IDC_BEAT_UNIT, CBN_SELENDOK},   {IDC_TPQN, CBN_SELENDOK},    {IDC_PARAMETER, CBN_SELENDOK},
     {IDC_PARAMETER, CBN_EDITCHANGE}, {IDC_STEP, EN_CHANGE},       {IDC_BEATS, EN_CHANGE},
 };
-// Help id of the main frame's own resource: the help contents.
-constexpr DWORD kMainFrameHelpId = 0x20000 + IDR_MAINFRAME;
 constexpr UINT kBarCommands[] = {ID_VIEW_TOOLBAR, ID_VIEW_EVENTBAR,      ID_VIEW_TIMEBAR,
                                  ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR,
                                  ID_VIEW_DOCBAR};
@@ -88,7 +86,8 @@ CMainFrame::CMainFrame()
     });
     MapCommand(ID_HELP_INDEX, [this] { ShowHelp(0, HELP_FINDER); });
     MapCommand(ID_DEFAULT_HELP, [this] { ShowHelp(0, HELP_FINDER); });
-    MapCommand(ID_HELP, [this] { ShowHelp(kMainFrameHelpId, HELP_CONTEXT); });
+    MapCommand(ID_HELP, [this] { OnHelp(); });
+    MapCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     MapCommand(ID_HOST_SELECTTRACK, [this] {
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();
@@ -213,10 +212,7 @@ void CMainFrame::ShowHelp(DWORD data, UINT command) {
             data = request.id;
         }
     }
-    const std::string& file = GetCurvioApp()->m_strHelpFilePath;
-    bool present = !file.empty() && GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
-    if (!present || !::WinHelpA(m_hWnd, file.c_str(), command, data))
-        AppMessageBox(IDS_FW_HELP_FAILED, MB_OK | MB_ICONEXCLAMATION);
+    CMDIFrameWnd::ShowHelp(data, command);
 }
 
 bool CMainFrame::OnBarContextMenu(HWND clicked, POINT screen) {

@@ -56,7 +56,7 @@ public:
     void OnUpdateFrameTitle() override;
     // Opens help for a context id (HELP_CONTEXT, HELP_CONTEXTPOPUP: the id is folded to the
     // topic that stands for it) or another help command.
-    void ShowHelp(DWORD data, UINT command);
+    void ShowHelp(DWORD data, UINT command) override;
 
     // The user settings, stored in the application's profile.
     CSettings m_settings;

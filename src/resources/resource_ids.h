@@ -200,12 +200,14 @@
 #define ID_EDIT_UNDO 57643
 #define ID_EDIT_REDO 57644
 
-// Help: the contents, help on the active context, the default topic; the message when help
-// cannot be started.
+// Help: the contents, context-help mode, help on the active context, the default topic; the
+// message when help cannot be started and the prompt while context-help mode runs.
 #define ID_HELP_INDEX 57667
+#define ID_CONTEXT_HELP 57669
 #define ID_HELP 57670
 #define ID_DEFAULT_HELP 57671
 #define IDS_FW_HELP_FAILED 61920
+#define IDS_HELP_MODE_MESSAGE 0xE002
 
 // The favorites button of the program's file dialogs.
 #define IDS_FAVORITES_BUTTON 1158

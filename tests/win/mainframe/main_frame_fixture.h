@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,32 @@ public:
     int m_geometryChanges = 0;
 };
 
+// A help request as the frame makes it.
+struct HelpCall {
+    DWORD data;
+    UINT command;
+    bool operator==(const HelpCall&) const = default;
+    friend void PrintTo(const HelpCall& call, std::ostream* out) {
+        *out << "{0x" << std::hex << call.data << ", " << std::dec << call.command << "}";
+    }
+};
+
 class CTestMainFrame : public CMainFrame {
 public:
     CDocument* GetActiveDocument() override { return m_pDocument; }
+    // With m_bRecordHelp, help requests are noted in m_help (before folding) instead of
+    // opening help.
+    void ShowHelp(DWORD data, UINT command) override {
+        if (m_bRecordHelp)
+            m_help.push_back({data, command});
+        else
+            CMainFrame::ShowHelp(data, command);
+    }
     CDocument* m_pDocument = nullptr;
     // The files of the lists dropped on the window, instead of opening them.
     std::vector<std::string> m_dropped;
+    bool m_bRecordHelp = false;
+    std::vector<HelpCall> m_help;
 
 protected:
     void OnDropFiles(HDROP list) override {
