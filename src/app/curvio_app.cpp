@@ -1,5 +1,6 @@
 #include "app/curvio_app.h"
 
+#include "app/about_dialog.h"
 #include "app/clipboard_format.h"
 #include "app/curvio_command_line_info.h"
 #include "app/shell_services.h"
@@ -13,6 +14,7 @@
 #include "framework/document.h"
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"
+#include "framework/shell_file_type.h"
 #include "framework/version_info.h"
 #include "framework/view.h"
 #include "mainframe/main_frame.h"
@@ -37,7 +39,9 @@ CCurvioApp* GetCurvioApp() {
     return static_cast<CCurvioApp*>(GetApp());
 }
 
-CCurvioApp::CCurvioApp() : m_dwComCtlVersion(LibraryFileVersionMS("comctl32.dll")) {}
+CCurvioApp::CCurvioApp() : m_dwComCtlVersion(LibraryFileVersionMS("comctl32.dll")) {
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
 
 bool CCurvioApp::LoadResourceModule() {
     std::string path = FolderOf(m_strExePath) + "\\crvres.dll";
@@ -94,8 +98,8 @@ bool CCurvioApp::InitInstance() {
         return false;
     }
     m_pMainWnd = m_pMainFrame;
-    // Document file-type registration with the shell belongs here too, once it exists.
     EnableShellOpen();
+    RegisterDocumentFileType();
 
     CCurvioCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
@@ -180,23 +184,15 @@ void CCurvioApp::RemoveSettings() {
         SelectProgramInExplorer(nullptr);
 }
 
+void CCurvioApp::RegisterDocumentFileType() {
+    // The short form keeps blanks out of the open command the shell runs.
+    if (CDocTemplate* docTemplate = GetFirstDocTemplate())
+        RegisterShellFileType(DocumentFileTypeOf(*docTemplate), ShortPathOrLong(m_strExePath));
+}
+
 void CCurvioApp::UnregisterShellFileTypes() {
-    for (const auto& docTemplate : DocTemplates()) {
-        std::string typeId, extension;
-        if (!docTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId))
-            continue;
-        // The extension is ours only while it still points at our file type.
-        if (docTemplate->GetDocString(extension, CDocTemplate::filterExt)) {
-            extension = extension.substr(0, extension.find(';'));
-            char value[520] = {};
-            LONG size = sizeof value;
-            if (RegQueryValueA(HKEY_CLASSES_ROOT, extension.c_str(), value, &size) ==
-                    ERROR_SUCCESS &&
-                typeId == value)
-                DelRegTree(HKEY_CLASSES_ROOT, extension);
-        }
-        DelRegTree(HKEY_CLASSES_ROOT, typeId);
-    }
+    for (const auto& docTemplate : DocTemplates())
+        UnregisterShellFileType(DocumentFileTypeOf(*docTemplate));
 }
 
 int CCurvioApp::DoMessageBox(const char* text, UINT type, UINT helpId) {
@@ -237,4 +233,8 @@ void CCurvioApp::OnFileOpen() {
         PromptCurveFile(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, true, {});
     if (path)
         OpenDocumentFile(path->c_str());
+}
+
+void CCurvioApp::OnAppAbout() {
+    CAboutDlg(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr).DoModal();
 }

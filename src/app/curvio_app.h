@@ -17,6 +17,10 @@ public:
     int DoMessageBox(const char* text, UINT type, UINT helpId) override;
     // File Open: the curve document filter (string 131), "cvd" as the default extension.
     void OnFileOpen() override;
+    // Registers the curve document type with the shell for this program file, so that opening
+    // a document from the shell reaches the running instance over DDE.
+    void RegisterDocumentFileType();
+    void OnAppAbout();
 
     // crvres.dll, the current resource module while the program runs.
     HINSTANCE m_hResourceModule = nullptr;

@@ -17,21 +17,25 @@ bool AtomMatches(ATOM atom, const std::string& name) {
     return strcasecmp(text, name.c_str()) == 0;
 }
 
-// The execute data: UTF-16 from a Unicode client, ANSI otherwise.
-std::string CommandText(HWND client, HGLOBAL commands) {
+// The execute data, in UTF-16 or ANSI. DDEML clients convert it to the character set of the
+// server's window, which is ANSI here, whatever their own window is; a plain Unicode client
+// sends UTF-16. So the data decides: the commands begin with a bracket or a blank, whose UTF-16
+// form has a zero as its second byte, which no ANSI text has.
+std::string CommandText(HGLOBAL commands) {
     const void* data = GlobalLock(commands);
     if (!data)
         return {};
     SIZE_T size = GlobalSize(commands);
+    const auto* bytes = static_cast<const unsigned char*>(data);
     std::string text;
-    if (IsWindowUnicode(client)) {
+    if (size >= 2 && bytes[0] != 0 && bytes[1] == 0) {
         const auto* wide = static_cast<const wchar_t*>(data);
         int length = 0;
         while (static_cast<SIZE_T>(length + 1) * sizeof(wchar_t) <= size && wide[length])
             ++length;
-        int bytes = WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
-        text.resize(static_cast<size_t>(bytes));
-        WideCharToMultiByte(CP_ACP, 0, wide, length, text.data(), bytes, nullptr, nullptr);
+        int converted = WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
+        text.resize(static_cast<size_t>(converted));
+        WideCharToMultiByte(CP_ACP, 0, wide, length, text.data(), converted, nullptr, nullptr);
     } else {
         const auto* narrow = static_cast<const char*>(data);
         size_t length = 0;
@@ -80,7 +84,7 @@ void CDdeShellOpen::OnExecute(HWND server, HWND client, LPARAM lParam) {
     UINT_PTR high = 0;
     UnpackDDElParam(WM_DDE_EXECUTE, lParam, &low, &high);
     auto commands = reinterpret_cast<HGLOBAL>(high);
-    auto paths = curvio::ParseShellOpenCommands(CommandText(client, commands));
+    auto paths = curvio::ParseShellOpenCommands(CommandText(commands));
     bool done = paths.has_value();
     if (paths) {
         for (const std::string& path : *paths)

@@ -26,6 +26,22 @@
 #define IDS_GENERAL_OPTIONS 1039
 #define IDS_LAUNCH_ENTRY_KEY 1040
 
+// The About box: its template and controls, the program's web address (also the caption of the
+// button that opens it), the names of the version values shown in the controls of the same
+// numbers, and the question before the address is opened.
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUT_ADDRESS 133
+#define IDS_ABOUT_PRODUCT 134
+#define IDS_ABOUT_VERSION 135
+#define IDS_ABOUT_LEGAL 136
+#define IDS_ABOUT_VISIT_QUESTION 137
+#define IDC_ABOUT_ADDRESS 1002
+#define IDC_ABOUT_EXPLORER 1003
+#define IDC_ABOUT_PATH 1005
+#define IDC_ABOUT_PRODUCT IDS_ABOUT_PRODUCT
+#define IDC_ABOUT_VERSION IDS_ABOUT_VERSION
+#define IDC_ABOUT_LEGAL IDS_ABOUT_LEGAL
+
 // Strings of the curve document. 61940 and up are the program's own additions.
 #define IDS_DOCUMENT_DAMAGED 1003
 #define IDS_DOCUMENT_TOO_MANY_POINTS 61940

@@ -8,6 +8,7 @@
 #include "resources/resource_ids.h"
 
 #include <gtest/gtest.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <fstream>
@@ -319,6 +320,72 @@ TEST_F(FirstInstanceTest, RemovingTheSettingsClearsEveryKeyOfTheProgram) {
     EXPECT_FALSE(CRegKey::Open(HKEY_LOCAL_MACHINE, launchKey));
     EXPECT_FALSE(CRegKey::Open(HKEY_CLASSES_ROOT, "Curvio.Document"));
     EXPECT_FALSE(CRegKey::Open(HKEY_CLASSES_ROOT, ".cvd"));
+}
+
+std::string ShellDefault(const std::string& key) {
+    char value[520] = {};
+    LONG size = sizeof value;
+    if (RegQueryValueA(HKEY_CLASSES_ROOT, key.c_str(), value, &size) != ERROR_SUCCESS)
+        return "(none)";
+    return value;
+}
+
+TEST(StartFromAFolderWithBlanks, RegistersTheShortPathAndTakesShellDocumentsOverDde) {
+    // A copy of the program and its resources in a folder whose name has blanks.
+    std::string folder =
+        TempFolder() + "curvio shell open " + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string exe = folder + "\\curvio.exe";
+    const std::string resources = folder + "\\crvres.dll";
+    ASSERT_TRUE(CopyFileA(kCurvio.c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(WinePath(CURVIO_RESOURCES).c_str(), resources.c_str(), FALSE));
+    char shortExe[MAX_PATH] = {};
+    ASSERT_GT(GetShortPathNameA(exe.c_str(), shortExe, sizeof shortExe), 0u);
+    ASSERT_EQ(std::string(shortExe).find(' '), std::string::npos) << shortExe;
+
+    ChildProcess program(exe, "");
+    HWND main = WaitForWindow(
+        [&] {
+            HWND w = MainWindowOf(program.Id());
+            return w && IsWindowVisible(w) ? w : nullptr;
+        },
+        kTimeout);
+    ASSERT_NE(main, nullptr);
+
+    // The file type's id and extension come from the document string of template 129.
+    const std::string id = "Curvio.Document";
+    EXPECT_EQ(ShellDefault(".cvd"), id);
+    EXPECT_EQ(ShellDefault(id + "\\DefaultIcon"), std::string(shortExe) + ",1");
+    EXPECT_EQ(ShellDefault(id + "\\shell\\open\\ddeexec"), "[open(\"%1\")]");
+    EXPECT_EQ(ShellDefault(id + "\\shell\\open\\command"), std::string(shortExe) + " /dde");
+
+    // Opening a document from the shell hands it to the running instance.
+    std::string name = "shell open " + std::to_string(GetCurrentProcessId()) + ".cvd";
+    std::string path = TempFolder() + name;
+    WriteNewCurveDocument(path);
+    SHELLEXECUTEINFOA open{};
+    open.cbSize = sizeof open;
+    open.fMask = SEE_MASK_FLAG_NO_UI;
+    open.lpVerb = "open";
+    open.lpFile = path.c_str();
+    open.nShow = SW_SHOWNORMAL;
+    EXPECT_TRUE(ShellExecuteExA(&open)) << GetLastError();
+    auto opened = [&]() -> HWND {
+        for (HWND client : ChildWindows(main, "MDIClient"))
+            for (HWND child : ChildWindows(client, "CurvioMDIChild"))
+                if (WindowText(child).find(name) != std::string::npos)
+                    return child;
+        return nullptr;
+    };
+    EXPECT_NE(WaitForWindow(opened, kTimeout), nullptr);
+    EXPECT_EQ(TopLevelWindows(0, "CurvioWindowClass").size(), 1u);
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.Wait(kTimeout), 0u);
+    DeleteFileA(path.c_str());
+    DeleteFileA(exe.c_str());
+    DeleteFileA(resources.c_str());
+    RemoveDirectoryA(folder.c_str());
 }
 
 TEST(StartWithoutResources, ShowsTheFixedMessageAndEnds) {

@@ -32,19 +32,34 @@ HDDEDATA CALLBACK IgnoreDde(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, UL
 
 enum class Outcome { NoConversation, Refused, Done };
 
-// Connects to service/topic and executes `command`, as the shell does.
-Outcome Execute(const std::string& service, const std::string& command) {
+std::wstring Widened(const std::string& text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+// Connects to service/topic and executes `command`, as the shell does: with an ANSI client, or
+// with a Unicode one, which is what the shell is.
+Outcome Execute(const std::string& service, const std::string& command, bool unicode) {
     DWORD instance = 0;
-    if (DdeInitializeA(&instance, IgnoreDde, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR)
+    UINT initialized = unicode ? DdeInitializeW(&instance, IgnoreDde, APPCMD_CLIENTONLY, 0)
+                               : DdeInitializeA(&instance, IgnoreDde, APPCMD_CLIENTONLY, 0);
+    if (initialized != DMLERR_NO_ERROR)
         return Outcome::NoConversation;
-    HSZ serviceName = DdeCreateStringHandleA(instance, service.c_str(), CP_WINANSI);
-    HSZ topicName = DdeCreateStringHandleA(instance, "System", CP_WINANSI);
+    HSZ serviceName =
+        unicode ? DdeCreateStringHandleW(instance, Widened(service).c_str(), CP_WINUNICODE)
+                : DdeCreateStringHandleA(instance, service.c_str(), CP_WINANSI);
+    HSZ topicName = unicode ? DdeCreateStringHandleW(instance, L"System", CP_WINUNICODE)
+                            : DdeCreateStringHandleA(instance, "System", CP_WINANSI);
     Outcome outcome = Outcome::NoConversation;
     if (HCONV conversation = DdeConnect(instance, serviceName, topicName, nullptr)) {
-        std::string data = command;
-        HDDEDATA result = DdeClientTransaction(reinterpret_cast<BYTE*>(data.data()),
-                                               static_cast<DWORD>(data.size() + 1), conversation,
-                                               nullptr, CF_TEXT, XTYP_EXECUTE, 10000, nullptr);
+        std::string narrow = command;
+        std::wstring wide = Widened(command);
+        BYTE* data =
+            unicode ? reinterpret_cast<BYTE*>(wide.data()) : reinterpret_cast<BYTE*>(narrow.data());
+        DWORD size = unicode ? static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t))
+                             : static_cast<DWORD>(narrow.size() + 1);
+        HDDEDATA result =
+            DdeClientTransaction(data, size, conversation, nullptr,
+                                 unicode ? CF_UNICODETEXT : CF_TEXT, XTYP_EXECUTE, 10000, nullptr);
         outcome = result ? Outcome::Done : Outcome::Refused;
         DdeDisconnect(conversation);
     }
@@ -55,11 +70,12 @@ Outcome Execute(const std::string& service, const std::string& command) {
 }
 
 // Runs the client on its own thread while this thread keeps the frame's messages flowing.
-Outcome ExecuteWhilePumping(const std::string& service, const std::string& command) {
+Outcome ExecuteWhilePumping(const std::string& service, const std::string& command,
+                            bool unicode = false) {
     Outcome outcome = Outcome::NoConversation;
     std::atomic<bool> finished = false;
     std::thread client([&] {
-        outcome = Execute(service, command);
+        outcome = Execute(service, command, unicode);
         finished = true;
     });
     while (!finished) {
@@ -100,6 +116,13 @@ TEST(DdeShellOpen, OpenCommandsOpenTheirDocumentsAndOthersAreRefused) {
     EXPECT_TRUE(docTemplate->Documents().empty());
 
     EXPECT_EQ(ExecuteWhilePumping(app.m_strAppName, "[open(\"" + path + "\")]"), Outcome::Done);
+    ASSERT_EQ(docTemplate->Documents().size(), 1u);
+    EXPECT_EQ(docTemplate->Documents().front()->GetPathName(), path);
+    docTemplate->CloseAllDocuments();
+
+    // The shell's own client is a Unicode one.
+    EXPECT_EQ(ExecuteWhilePumping(app.m_strAppName, "[open(\"" + path + "\")]", true),
+              Outcome::Done);
     ASSERT_EQ(docTemplate->Documents().size(), 1u);
     EXPECT_EQ(docTemplate->Documents().front()->GetPathName(), path);
 
