@@ -124,20 +124,6 @@ void CChildFrame::OnUpdateFrameTitle() {
         bar->SelectTab(main->GetActiveDocument());
 }
 
-void CChildFrame::OnDestroy() {
-    // The document's tab goes with its last window.
-    CDocument* document = Document();
-    CCrvDocBar* bar = DocBar();
-    if (bar && document && WindowNumber() == 0) {
-        bool another = false;
-        for (CView* view : document->GetViews())
-            another = another || view->GetParentFrame() != this;
-        if (!another)
-            bar->RemoveTab(document);
-    }
-    CMDIChildWnd::OnDestroy();
-}
-
 LRESULT CChildFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_MDIACTIVATE: {

@@ -36,7 +36,6 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     // Places the splitter over the whole client area.
     void RecalcLayout() override;
-    void OnDestroy() override;
 
 private:
     CCurvePane* Curve() const;

@@ -146,6 +146,13 @@ void CCurvioDoc::AfterSnapshotApplied() {
     SyncMainFrameBars();
 }
 
+void CCurvioDoc::OnCloseDocument() {
+    // The tab goes before the windows, whether or not the document still has any.
+    if (auto* main = dynamic_cast<CMainFrame*>(GetApp() ? GetApp()->m_pMainWnd : nullptr))
+        main->Bars().DocBar().RemoveTab(this);
+    CDocument::OnCloseDocument();
+}
+
 void CCurvioDoc::SyncMainFrameBars() {
     auto* main = dynamic_cast<CMainFrame*>(GetApp() ? GetApp()->m_pMainWnd : nullptr);
     if (main && main->GetActiveDocument() == this) {

@@ -28,6 +28,8 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const char* path) override;
     bool OnSaveDocument(const char* path) override;
+    // Removes the document's tab from the main frame's tab bar, then closes it.
+    void OnCloseDocument() override;
     void DeleteContents() override;
     void Serialize(CArchive& archive) override;
     // Clearing the flag also marks the state shown as the one on disk.

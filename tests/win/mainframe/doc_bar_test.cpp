@@ -82,6 +82,48 @@ TEST_F(DocBarTest, TabsFollowOpenRenameActivationAndClose) {
     EXPECT_EQ(Bar().FindTab(first), -1);
 }
 
+// The tab count seen when a child frame gets WM_DESTROY.
+int g_tabsAtFrameDestroy = -1;
+HWND g_tabs = nullptr;
+
+LRESULT CALLBACK NoteTabsAtFrameDestroy(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_DESTROY &&
+        dynamic_cast<CChildFrame*>(CWnd::FromHandle(message->hwnd)))
+        g_tabsAtFrameDestroy = TabCtrl_GetItemCount(g_tabs);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(DocBarTest, ClosingADocumentRemovesItsTabBeforeItsWindowAndWithoutOne) {
+    g_tabs = Tabs();
+    HHOOK hook =
+        SetWindowsHookExA(WH_CALLWNDPROC, NoteTabsAtFrameDestroy, nullptr, GetCurrentThreadId());
+    // Closed by its command, and by its window's close box.
+    CDocument* byCommand = m_app.OpenDocumentFile(nullptr);
+    CDocument* byWindow = m_app.OpenDocumentFile(nullptr);
+    ASSERT_NE(byCommand, nullptr);
+    ASSERT_NE(byWindow, nullptr);
+    ASSERT_EQ(TabCtrl_GetItemCount(Tabs()), 2);
+    byCommand->OnCmdMsg(ID_FILE_CLOSE, CmdRequest::Execute, nullptr);
+    Pump();
+    EXPECT_EQ(g_tabsAtFrameDestroy, 1) << "the tab went before the window";
+    EXPECT_EQ(Bar().FindTab(byWindow), 0);
+    g_tabsAtFrameDestroy = -1;
+    SendMessageA(CCrvDocBar::FrameOf(byWindow)->m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Pump();
+    EXPECT_EQ(g_tabsAtFrameDestroy, 0);
+    EXPECT_EQ(TabCtrl_GetItemCount(Tabs()), 0);
+    UnhookWindowsHookEx(hook);
+
+    // A document that never had a window loses its tab as well.
+    std::unique_ptr<CDocument> windowless = m_app.GetFirstDocTemplate()->CreateNewDocument();
+    windowless->SetTitle("No window");
+    Bar().AddTab(windowless.get());
+    ASSERT_EQ(Bar().FindTab(windowless.get()), 0);
+    windowless->OnCloseDocument();
+    EXPECT_EQ(TabCtrl_GetItemCount(Tabs()), 0);
+}
+
 TEST_F(DocBarTest, TabWidthsShrinkOnePixelAtATimeDownToTwentyTwo) {
     // Tabs only need a title; the documents stay out of the template.
     std::vector<std::unique_ptr<CDocument>> documents;
