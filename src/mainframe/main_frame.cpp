@@ -18,6 +18,7 @@
 #include "framework/view.h"
 #include "host/track_number_dialog.h"
 #include "mainframe/settings/launch_entry.h"
+#include "mainframe/switch_hot_key.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
@@ -143,6 +144,9 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     LoadBarState(*m_site, GetApp()->Profile(), BarStateBase());
     m_settings.ReadAtWindowCreation();
     m_settings.PlaceMainWindow(m_hWnd);
+    // The program works on without the switch hot key when another program holds the key.
+    if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
+        AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
     ComputeCanvas();
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
@@ -154,6 +158,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
 void CMainFrame::OnDestroy() {
     if (m_dropTarget)
         m_dropTarget->Revoke();
+    UnregisterSwitchHotKey(m_hWnd);
     CMDIFrameWnd::OnDestroy();
 }
 
@@ -316,6 +321,9 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CURVIO_HANDOFF:
         OnHandoff();
+        return 0;
+    case WM_HOTKEY:
+        OnSwitchHotKey(m_hWnd, wParam, m_settings.m_strHostProgram);
         return 0;
     case WM_CURVIO_PARAMETER_TYPED:
         m_bars.OnParameterTyped(ActiveToolbarDocument());

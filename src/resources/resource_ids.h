@@ -231,6 +231,9 @@
 // The hidden list box the CAL helper library reads.
 #define IDC_CAL_LIST 126
 
+// The switch hot key could not be registered (another program holds the key).
+#define IDS_HOTKEY_TAKEN 1116
+
 // Commands of the curve document: menu ranges, dialogs, duplicate.
 #define ID_KIND_FIRST 32855
 #define ID_KIND_LAST 32859

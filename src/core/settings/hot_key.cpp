@@ -24,4 +24,18 @@ std::array<std::uint8_t, HotKey::kSize> HotKey::ToBytes() const {
     return b;
 }
 
+std::uint32_t HotKey::RegisterModifiers() const {
+    std::uint32_t modifiers = 0;
+    if (m_nModifiers & kModShift) {
+        modifiers |= kRegisterShift;
+    }
+    if (m_nModifiers & kModControl) {
+        modifiers |= kRegisterControl;
+    }
+    if (m_nModifiers & kModAlt) {
+        modifiers |= kRegisterAlt;
+    }
+    return modifiers;
+}
+
 } // namespace curvio

@@ -16,6 +16,10 @@ struct HotKey {
     static constexpr std::uint16_t kModAlt = 4;
     // Virtual-key codes run from 1 to 254.
     static constexpr std::uint16_t kMaxVirtualKey = 0xFE;
+    // The modifier bits system-wide hot key registration takes.
+    static constexpr std::uint32_t kRegisterAlt = 1;
+    static constexpr std::uint32_t kRegisterControl = 2;
+    static constexpr std::uint32_t kRegisterShift = 4;
 
     std::uint16_t m_nVirtualKey = 0;
     std::uint16_t m_nModifiers = 0;
@@ -26,6 +30,10 @@ struct HotKey {
     static std::optional<HotKey> FromStored(std::span<const std::uint8_t> stored);
 
     std::array<std::uint8_t, kSize> ToBytes() const;
+
+    // Shift, Control and Alt in the form registration takes; other stored bits (the control's
+    // extended-key flag among them) do not take part.
+    std::uint32_t RegisterModifiers() const;
 
     bool operator==(const HotKey&) const = default;
 };

@@ -33,5 +33,26 @@ TEST(HotKey, WritesLittleEndianKeyThenModifiers) {
     EXPECT_EQ(Bytes(b.begin(), b.end()), (Bytes{0x70, 0x01, 0x03, 0x02}));
 }
 
+TEST(HotKey, RegistersShiftControlAndAltOnly) {
+    const struct {
+        std::uint16_t stored;
+        std::uint32_t registered;
+    } cases[] = {
+        {0, 0},
+        {HotKey::kModShift, HotKey::kRegisterShift},
+        {HotKey::kModControl, HotKey::kRegisterControl},
+        {HotKey::kModAlt, HotKey::kRegisterAlt},
+        {HotKey::kModShift | HotKey::kModAlt, HotKey::kRegisterShift | HotKey::kRegisterAlt},
+        {HotKey::kModShift | HotKey::kModControl,
+         HotKey::kRegisterShift | HotKey::kRegisterControl},
+        {7, HotKey::kRegisterShift | HotKey::kRegisterControl | HotKey::kRegisterAlt},
+        {0x0008 | HotKey::kModControl, HotKey::kRegisterControl}, // extended key
+        {0xFFF8, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ((HotKey{0x70, c.stored}.RegisterModifiers()), c.registered) << c.stored;
+    }
+}
+
 } // namespace
 } // namespace curvio
