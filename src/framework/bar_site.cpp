@@ -135,6 +135,7 @@ void CBarSite::FloatControlBar(CControlBar* bar, POINT screen) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     SetWindowPos(mini->m_hWnd, nullptr, screen.x, screen.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bar->m_ptMRUFloatPos = screen;
     mini->RecalcLayout();
     if (visible) {
         ShowWindow(bar->m_hWnd, SW_SHOWNA);
@@ -158,7 +159,13 @@ void CBarSite::SetLastDockId(CControlBar* bar, UINT dockId) {
 
 void CBarSite::DockToLastPlace(CControlBar* bar) {
     CDockBar* dock = GetDockBarById(LastDockId(bar));
-    DockControlBar(bar, dock ? dock->Side() : CBRS_ALIGN_TOP);
+    if (!dock || IsRectEmpty(&bar->m_rcLastDock)) {
+        DockControlBar(bar, dock ? dock->Side() : CBRS_ALIGN_TOP);
+        return;
+    }
+    RECT where = bar->m_rcLastDock;
+    MapWindowPoints(dock->m_hWnd, nullptr, reinterpret_cast<POINT*>(&where), 2);
+    DockControlBar(bar, dock->Side(), &where);
 }
 
 void CBarSite::ShowControlBar(CControlBar* bar, bool show) {

@@ -5,6 +5,7 @@
 #include "framework/control_bar.h"
 #include "framework/dock_bar.h"
 #include "framework/mini_frame.h"
+#include "framework/tracking_frame.h"
 
 #include <array>
 #include <memory>
@@ -32,7 +33,8 @@ public:
     void DockControlBar(CControlBar* bar, DWORD side, const RECT* where = nullptr);
     // Floats the bar in a tool window whose top-left corner is at the screen point.
     void FloatControlBar(CControlBar* bar, POINT screen);
-    // Docks a floating bar where it was docked last (the top dock bar when never docked).
+    // Docks a floating bar where it was docked last: its row and place in the dock bar it
+    // left (the top dock bar, in a new row, when never docked).
     void DockToLastPlace(CControlBar* bar);
     // The dock bar a floating bar was docked in last (0 when never), and setting it.
     UINT LastDockId(const CControlBar* bar) const;
@@ -55,6 +57,9 @@ public:
     // Sends WM_IDLEUPDATECMDUI to every visible bar, docked or floating.
     void UpdateBars(bool disableIfNoHandler);
 
+    // The frame that shows where a bar being dragged or sized would go.
+    CTrackingFrame& DragFrame() { return m_dragFrame; }
+
 private:
     void Register(CControlBar* bar);
     void Undock(CControlBar* bar);
@@ -66,6 +71,7 @@ private:
     std::vector<std::unique_ptr<CMiniDockFrame>> m_miniFrames;
     // The dock bar a floating bar came from.
     std::vector<std::pair<CControlBar*, UINT>> m_lastDock;
+    CTrackingFrame m_dragFrame;
 };
 
 // The frame asks its site to lay out with this message (wParam, lParam unused); frames that

@@ -1,7 +1,9 @@
 #include "framework/bar_state.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -21,6 +23,7 @@ struct SavedBar {
     UINT docking = 0;
     UINT mruDock = 0;
     RECT mruDockRect{};
+    std::optional<POINT> mruFloat;
 };
 
 // A point on the screen: a window there has at least its top-left corner area reachable.
@@ -65,8 +68,11 @@ void SaveBarState(const CBarSite& site, CRegistryProfile& profile, const std::st
         profile.WriteProfileInt(section, "MRUDockRightPos", bar->m_rcLastDock.right);
         profile.WriteProfileInt(section, "MRUDockBottomPos", bar->m_rcLastDock.bottom);
         profile.WriteProfileInt(section, "MRUFloatStyle", static_cast<int>(bar->GetBarStyle()));
-        profile.WriteProfileInt(section, "MRUFloatXPos", position.x);
-        profile.WriteProfileInt(section, "MRUFloatYPos", position.y);
+        // A bar that never floated has no floating position to keep.
+        if (bar->m_ptMRUFloatPos) {
+            profile.WriteProfileInt(section, "MRUFloatXPos", bar->m_ptMRUFloatPos->x);
+            profile.WriteProfileInt(section, "MRUFloatYPos", bar->m_ptMRUFloatPos->y);
+        }
     }
     for (DWORD side : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT}) {
         CDockBar* dock = site.GetDockBar(side);
@@ -128,6 +134,10 @@ bool LoadBarState(CBarSite& site, const CRegistryProfile& profile, const std::st
                                  profile.GetProfileInt(section, "MRUDockTopPos", 0),
                                  profile.GetProfileInt(section, "MRUDockRightPos", 0),
                                  profile.GetProfileInt(section, "MRUDockBottomPos", 0)};
+        int floatX = profile.GetProfileInt(section, "MRUFloatXPos", INT_MIN);
+        int floatY = profile.GetProfileInt(section, "MRUFloatYPos", INT_MIN);
+        if (floatX != INT_MIN && floatY != INT_MIN)
+            saved.mruFloat = POINT{floatX, floatY};
         bars[bar] = saved;
     }
 
@@ -144,6 +154,8 @@ bool LoadBarState(CBarSite& site, const CRegistryProfile& profile, const std::st
         }
         if (dockable && !IsRectEmpty(&saved.mruDockRect))
             bar->m_rcLastDock = saved.mruDockRect;
+        if (dockable && saved.mruFloat && !saved.floating)
+            bar->m_ptMRUFloatPos = OntoScreen(*saved.mruFloat);
         site.ShowControlBar(bar, saved.visible);
     }
     // Rows in the stored order; docked bars the state does not list keep rows of their own.

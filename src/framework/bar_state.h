@@ -4,8 +4,8 @@
 // `base`): "<base>-Summary" with "Bars", "ScreenCX", "ScreenCY"; "<base>-Bar<n>" per control bar
 // with "BarID", "Visible", "Horz", "Floating", "XPos", "YPos", "MRUWidth", "Docking",
 // "MRUDockID", "MRUDockLeftPos", "MRUDockTopPos", "MRUDockRightPos", "MRUDockBottomPos",
-// "MRUFloatStyle", "MRUFloatXPos", "MRUFloatYPos"; and per dock bar "BarID", "Bars" and
-// "Bar#<i>" (the ids of its bars in order, 0 ending a row).
+// "MRUFloatStyle", and, once the bar has floated, "MRUFloatXPos", "MRUFloatYPos"; per dock bar
+// "BarID", "Bars" and "Bar#<i>" (the ids of its bars in order, 0 ending a row).
 #include "framework/bar_site.h"
 #include "framework/registry_profile.h"
 

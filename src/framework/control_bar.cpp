@@ -1,5 +1,6 @@
 #include "framework/control_bar.h"
 
+#include "framework/bar_drag.h"
 #include "framework/bar_site.h"
 #include "framework/frame_wnd.h"
 #include "framework/resource_module.h"
@@ -72,6 +73,10 @@ SIZE CControlBar::CalcDynamicLayout(int, DWORD mode) {
     return CalcFixedLayout((mode & LM_STRETCH) != 0, (mode & LM_HORZ) != 0);
 }
 
+SIZE CControlBar::MeasureLayout(int length, DWORD mode) {
+    return CalcDynamicLayout(length, mode & ~LM_COMMIT);
+}
+
 void CControlBar::OnUpdateCmdUI(CCmdTarget*, bool) {}
 
 HWND CControlBar::GetDockSiteWindow() const {
@@ -129,6 +134,24 @@ LRESULT CControlBar::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         HWND child = ChildWindowFromPointEx(m_hWnd, point, CWP_SKIPINVISIBLE);
         const int id = child && child != m_hWnd ? GetDlgCtrlID(child) : 0;
         return id != 0 ? kHelpIdCommandBase + id : kHelpIdNone;
+    }
+    case WM_NCHITTEST:
+        // The gripper and the borders of a dockable bar take presses as its background does.
+        if (m_pSite && m_dwDockStyle != 0)
+            return HTCLIENT;
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (!m_pSite || m_dwDockStyle == 0 || !IsDragHandle(point))
+            break;
+        if (msg == WM_LBUTTONDBLCLK) {
+            ToggleDocking(*m_pSite, *this);
+        } else {
+            ClientToScreen(m_hWnd, &point);
+            DragControlBar(*m_pSite, *this, point);
+        }
+        return 0;
     }
     case WM_COMMAND:
         // Commands and notifications of the bar and its embedded controls belong to the frame,

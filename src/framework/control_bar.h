@@ -7,6 +7,7 @@
 #include "framework/context_help.h"
 #include "framework/wnd.h"
 
+#include <optional>
 #include <string>
 
 class CDockBar;
@@ -50,6 +51,8 @@ public:
     virtual SIZE CalcFixedLayout(bool stretch, bool horz);
     // The size for a length (width or, with LM_LENGTHY, height) and a layout mode.
     virtual SIZE CalcDynamicLayout(int length, DWORD mode);
+    // The size CalcDynamicLayout gives, leaving the bar's own layout as it is.
+    virtual SIZE MeasureLayout(int length, DWORD mode);
     // Updates the enabled and checked state of the bar's elements from `target`'s handlers.
     virtual void OnUpdateCmdUI(CCmdTarget* target, bool disableIfNoHandler);
 
@@ -67,10 +70,11 @@ public:
     // Where the bar lives now: its dock bar (null while floating) and the site of its frame.
     CDockBar* m_pDockBar = nullptr;
     CBarSite* m_pSite = nullptr;
-    // The width last chosen for the floating layout, and the bar's last docked rectangle
-    // in dock-bar coordinates.
+    // The width last chosen for the floating layout, the bar's last docked rectangle in
+    // dock-bar coordinates, and the screen position of its tool window when it last floated.
     int m_nMRUWidth = 32767;
     RECT m_rcLastDock{};
+    std::optional<POINT> m_ptMRUFloatPos;
 
     // Inside borders: the client area is the window less these.
     int m_cxLeftBorder = 2;
@@ -87,6 +91,9 @@ protected:
     LRESULT DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     // The frame window of the bar (the site's frame), for routing and messages.
     HWND GetDockSiteWindow() const;
+    // Whether a press at the client point takes the bar itself (its gripper or background)
+    // rather than one of its elements.
+    virtual bool IsDragHandle(POINT) const { return true; }
 
     DWORD m_dwBarStyle = 0;
 

@@ -1,5 +1,7 @@
 #include "framework/dock_bar.h"
 
+#include "core/bars/dock_rows.h"
+
 #include <algorithm>
 
 namespace {
@@ -38,28 +40,27 @@ void CDockBar::DockControlBar(CControlBar* bar, const RECT* where) {
         return;
     }
     bar->m_rcLastDock = *where;
-    int across = horz ? where->top : where->left;
-    int along = horz ? where->left : where->top;
-    // The row under the point, or a new row before the first or after the last one.
-    size_t row = 0;
-    for (; row < m_rowSpans.size() && row < m_rows.size(); ++row) {
-        auto [start, thickness] = m_rowSpans[row];
-        if (across < start) {
-            m_rows.insert(m_rows.begin() + static_cast<ptrdiff_t>(row), {bar});
-            return;
-        }
-        if (across < start + thickness)
-            break;
+    std::vector<curvio::RowSpan> spans;
+    for (auto [start, thickness] : m_rowSpans)
+        spans.push_back({start, thickness});
+    std::vector<std::vector<int>> leads;
+    for (const auto& row : m_rows) {
+        leads.emplace_back();
+        for (CControlBar* other : row)
+            leads.back().push_back(horz ? other->m_rcLastDock.left : other->m_rcLastDock.top);
     }
-    if (row >= m_rows.size() || row >= m_rowSpans.size()) {
+    curvio::DockInsert insert = curvio::FindDockInsert(
+        spans, leads, curvio::BarRect{where->left, where->top, where->right, where->bottom}, horz);
+    if (!insert.newRow) {
+        auto& bars = m_rows[insert.row];
+        bars.insert(bars.begin() + static_cast<ptrdiff_t>(insert.index), bar);
+    } else if (insert.row >= m_rows.size()) {
         m_rows.push_back({bar});
-        return;
+    } else {
+        m_rows.insert(m_rows.begin() + static_cast<ptrdiff_t>(insert.row), {bar});
+        // The new row has no place yet; the rows after it keep theirs until the next layout.
+        m_rowSpans.insert(m_rowSpans.begin() + static_cast<ptrdiff_t>(insert.row), {0, 0});
     }
-    auto& bars = m_rows[row];
-    auto at = std::find_if(bars.begin(), bars.end(), [&](CControlBar* other) {
-        return (horz ? other->m_rcLastDock.left : other->m_rcLastDock.top) > along;
-    });
-    bars.insert(at, bar);
 }
 
 void CDockBar::RemoveControlBar(CControlBar* bar) {

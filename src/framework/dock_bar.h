@@ -19,8 +19,10 @@ public:
     // `side` is one CBRS_ALIGN_* value.
     bool Create(HWND frame, DWORD side, UINT id);
 
-    // Adds a bar; with a rectangle (in this dock bar's client coordinates) the bar joins the row
-    // under the rectangle's top-left corner at that position, else it starts a new last row.
+    // Adds a bar; with a rectangle (in this dock bar's client coordinates) the bar goes to the
+    // row under the rectangle's middle, in the order of the rectangle's leading edge, and keeps
+    // the rectangle as its place (or starts a new row above or below the rows); without one it
+    // starts a new last row.
     void DockControlBar(CControlBar* bar, const RECT* where = nullptr);
     void RemoveControlBar(CControlBar* bar);
     bool Contains(const CControlBar* bar) const;

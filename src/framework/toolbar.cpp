@@ -214,17 +214,19 @@ void CToolBar::WriteWraps(const std::vector<curvio::ToolItem>& items) {
     PositionControls();
 }
 
-RECT CToolBar::InsideBorders(bool horz) const {
+RECT CToolBar::InsideBorders(bool horz, bool) const {
     if (horz)
         return RECT{m_cxLeftBorder, m_cyTopBorder, m_cxRightBorder, m_cyBottomBorder};
     return RECT{m_cyTopBorder, m_cxLeftBorder, m_cyBottomBorder, m_cxRightBorder};
 }
 
-SIZE CToolBar::CalcLayout(int length, DWORD mode) {
+SIZE CToolBar::CalcLayout(int length, DWORD mode, bool write) {
     std::vector<curvio::ToolItem> items = ReadItems();
     curvio::BarSize button{m_sizeButton.cx, m_sizeButton.cy};
     bool horz = (mode & LM_HORZ) != 0 || (mode & LM_HORZDOCK) != 0;
-    RECT borders = InsideBorders(horz && !(mode & LM_VERTDOCK));
+    // The docking modes ask for the bar docked, every other mode for it floating.
+    bool docked = (mode & (LM_HORZDOCK | LM_VERTDOCK)) != 0;
+    RECT borders = InsideBorders(horz && !(mode & LM_VERTDOCK), !docked);
     int borderX = borders.left + borders.right;
     int borderY = borders.top + borders.bottom;
     curvio::BarSize content;
@@ -241,7 +243,7 @@ SIZE CToolBar::CalcLayout(int length, DWORD mode) {
     } else {
         content = WrapToNarrowest(items, length - borderX, button);
     }
-    if (mode & (LM_COMMIT | LM_HORZDOCK | LM_VERTDOCK)) {
+    if (write && (mode & (LM_COMMIT | LM_HORZDOCK | LM_VERTDOCK))) {
         if ((mode & LM_COMMIT) && !(mode & (LM_HORZDOCK | LM_VERTDOCK)))
             m_nMRUWidth = content.cx + borderX;
         WriteWraps(items);
@@ -251,11 +253,15 @@ SIZE CToolBar::CalcLayout(int length, DWORD mode) {
 }
 
 SIZE CToolBar::CalcFixedLayout(bool, bool horz) {
-    return CalcLayout(-1, horz ? (LM_HORZ | LM_HORZDOCK) : LM_VERTDOCK);
+    return CalcLayout(-1, horz ? (LM_HORZ | LM_HORZDOCK) : LM_VERTDOCK, true);
 }
 
 SIZE CToolBar::CalcDynamicLayout(int length, DWORD mode) {
-    return CalcLayout(length, mode);
+    return CalcLayout(length, mode, true);
+}
+
+SIZE CToolBar::MeasureLayout(int length, DWORD mode) {
+    return CalcLayout(length, mode & ~LM_COMMIT, false);
 }
 
 namespace {

@@ -34,6 +34,7 @@ public:
     SIZE GetButtonSize() const { return m_sizeButton; }
     SIZE CalcFixedLayout(bool stretch, bool horz) override;
     SIZE CalcDynamicLayout(int length, DWORD mode) override;
+    SIZE MeasureLayout(int length, DWORD mode) override;
     void OnUpdateCmdUI(CCmdTarget* target, bool disableIfNoHandler) override;
 
     // The command id of the button or embedded control at a client point, or -1.
@@ -41,8 +42,11 @@ public:
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-    // The borders between window and buttons, for a horizontal or vertical bar.
-    virtual RECT InsideBorders(bool horz) const;
+    // Presses away from the buttons (and the embedded controls) take the bar.
+    bool IsDragHandle(POINT point) const override { return OnToolHitTest(point) == -1; }
+    // The borders between window and buttons, for a horizontal or vertical bar, docked or
+    // floating.
+    virtual RECT InsideBorders(bool horz, bool floating) const;
     // Extra height or width the layout adds.
     virtual SIZE ExtraLayoutSize() const { return SIZE{0, 0}; }
     void ResetSizes();
@@ -53,7 +57,8 @@ protected:
 private:
     std::vector<curvio::ToolItem> ReadItems() const;
     void WriteWraps(const std::vector<curvio::ToolItem>& items);
-    SIZE CalcLayout(int length, DWORD mode);
+    // With `write` the buttons take the row breaks found.
+    SIZE CalcLayout(int length, DWORD mode, bool write);
     bool OnToolTipText(NMHDR* header, LRESULT& result);
     void OnFlyBy();
 

@@ -27,9 +27,9 @@ void CToolBarEx::OnUpdateCmdUI(CCmdTarget* target, bool disableIfNoHandler) {
     m_refresh();
 }
 
-RECT CToolBarEx::InsideBorders(bool horz) const {
-    RECT borders = CToolBar::InsideBorders(horz);
-    if (!IsFloating()) {
+RECT CToolBarEx::InsideBorders(bool horz, bool floating) const {
+    RECT borders = CToolBar::InsideBorders(horz, floating);
+    if (!floating) {
         if (horz)
             borders.left = kGripperBorder + kGripperRoom;
         else
@@ -75,7 +75,7 @@ LRESULT CToolBarEx::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_NCCALCSIZE: {
         auto* rect = reinterpret_cast<RECT*>(lParam);
-        RECT borders = InsideBorders(IsHorz());
+        RECT borders = InsideBorders(IsHorz(), IsFloating());
         rect->left += borders.left;
         rect->top += borders.top;
         rect->right -= borders.right;

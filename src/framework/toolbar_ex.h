@@ -16,7 +16,7 @@ public:
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-    RECT InsideBorders(bool horz) const override;
+    RECT InsideBorders(bool horz, bool floating) const override;
 
 private:
     void PaintGripper();

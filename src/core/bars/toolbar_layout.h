@@ -2,15 +2,11 @@
 // The geometry of a toolbar's buttons: how much room they take and where the rows break.
 // Buttons all have the toolbar's button size; a separator is as wide as its own width value
 // and, when it ends a row, becomes a gap of that height between the rows.
+#include "core/bars/bar_geometry.h"
+
 #include <vector>
 
 namespace curvio {
-
-struct BarSize {
-    int cx = 0;
-    int cy = 0;
-    bool operator==(const BarSize&) const = default;
-};
 
 struct ToolItem {
     bool separator = false;

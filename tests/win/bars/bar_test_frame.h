@@ -7,7 +7,11 @@
 
 #include "bars_test_ids.h"
 
+#include <functional>
 #include <memory>
+
+// Posted to the test frame: runs its probe (to look at a drag while it is going on).
+constexpr UINT WM_TEST_PROBE = WM_APP + 0x300;
 
 class CBarTestFrame : public CWnd {
 public:
@@ -44,6 +48,7 @@ public:
     std::unique_ptr<CBarSite> m_site;
     RECT m_rcClient{};
     UINT m_lastPrompt = 0xFFFF;
+    std::function<void()> m_probe;
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
@@ -53,6 +58,11 @@ protected:
         }
         if (msg == WM_SETMESSAGESTRING) {
             m_lastPrompt = static_cast<UINT>(wParam);
+            return 0;
+        }
+        if (msg == WM_TEST_PROBE) {
+            if (m_probe)
+                m_probe();
             return 0;
         }
         return CWnd::WindowProc(msg, wParam, lParam);
