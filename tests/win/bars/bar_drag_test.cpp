@@ -1,6 +1,7 @@
 #include "bar_test_frame.h"
 
 #include "support/mouse_drag.h"
+#include "support/toolbar_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -236,15 +237,7 @@ TEST(BarDrag, TheFloatingBordersSizeTheBarToTheWidthsItsButtonsWrapTo) {
     bars.frame.m_site->FloatControlBar(bars.a.get(), POINT{150, 200});
     CMiniDockFrame* mini = bars.Mini(*bars.a);
     ASSERT_NE(mini, nullptr);
-    auto rows = [&] {
-        int wraps = 1;
-        for (int i = 0; i + 1 < bars.a->GetCount(); ++i) {
-            TBBUTTON button{};
-            SendMessageA(bars.a->m_hWnd, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&button));
-            wraps += (button.fsState & TBSTATE_WRAP) ? 1 : 0;
-        }
-        return wraps;
-    };
+    auto rows = [&] { return test::ToolbarRows(bars.a->m_hWnd); };
     RECT start = ScreenRect(mini->m_hWnd);
     const int extra = (start.right - start.left) - (4 * 23 + 6 + 4);
     ASSERT_EQ(rows(), 1);

@@ -117,4 +117,43 @@ TEST_F(BarStateTest, MissingOrNonsensicalStateLeavesTheBarsUsable) {
     EXPECT_FALSE(LoadBarState(*bars.frame.m_site, profile, base));
 }
 
+TEST_F(BarStateTest, ADockedBarFloatsAgainWhereItLastFloatedAfterARestart) {
+    CRegistryProfile profile(m_company, "app");
+    const std::string base = "Options\\BarState";
+    {
+        Bars before;
+        before.frame.m_site->FloatControlBar(before.b.get(), POINT{310, 260});
+        before.frame.m_site->DockToLastPlace(before.b.get());
+        ASSERT_FALSE(before.b->IsFloating());
+        SaveBarState(*before.frame.m_site, profile, base);
+    }
+    // A bar that never floated keeps no floating position.
+    EXPECT_EQ(profile.GetProfileInt(base + "-Bar0", "MRUFloatXPos", -1), -1);
+    EXPECT_EQ(profile.GetProfileInt(base + "-Bar1", "MRUFloatXPos", -1), 310);
+
+    Bars after;
+    ASSERT_TRUE(LoadBarState(*after.frame.m_site, profile, base));
+    auto doubleClickGripper = [](CControlBar& bar) {
+        RECT window{};
+        GetWindowRect(bar.m_hWnd, &window);
+        POINT grip{window.left + 6, (window.top + window.bottom) / 2};
+        ScreenToClient(bar.m_hWnd, &grip);
+        SendMessageA(bar.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(grip.x, grip.y));
+    };
+    doubleClickGripper(*after.b);
+    ASSERT_TRUE(after.b->IsFloating());
+    RECT mini{};
+    GetWindowRect(after.frame.m_site->GetMiniFrame(after.b.get())->m_hWnd, &mini);
+    EXPECT_EQ(mini.left, 310);
+    EXPECT_EQ(mini.top, 260);
+    // The other floats where it is docked now.
+    RECT docked{};
+    GetWindowRect(after.a->m_hWnd, &docked);
+    doubleClickGripper(*after.a);
+    ASSERT_TRUE(after.a->IsFloating());
+    GetWindowRect(after.frame.m_site->GetMiniFrame(after.a.get())->m_hWnd, &mini);
+    EXPECT_EQ(mini.left, docked.left);
+    EXPECT_EQ(mini.top, docked.top);
+}
+
 } // namespace
