@@ -1,17 +1,13 @@
 #include "framework/context_help.h"
 
+#include "framework/mouse_buttons.h"
+
 #include <windowsx.h>
 
 namespace {
 
 bool IsChildWindow(HWND wnd) {
     return (GetWindowLongA(wnd, GWL_STYLE) & WS_CHILD) != 0;
-}
-
-bool IsMouseButtonMessage(UINT msg) {
-    return (msg >= WM_LBUTTONDOWN && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL &&
-            msg != WM_MOUSEHWHEEL) ||
-           (msg >= WM_NCLBUTTONDOWN && msg <= WM_NCXBUTTONDBLCLK);
 }
 
 // The first answer to WM_HELPHITTEST from the window or its parents, else the default topic.

@@ -14,7 +14,8 @@ HGLOBAL BuildFileList(const std::vector<std::string>& paths);
 // The paths in a CF_HDROP block.
 std::vector<std::string> ReadFileList(HDROP list);
 
-// Offers one file list; advise requests are refused. Reference counted; starts at one.
+// Offers one file list; every GetData hands out a new block that the caller owns. Advise
+// requests are refused. Reference counted; starts at one.
 class CFileListDataObject : public IDataObject {
 public:
     explicit CFileListDataObject(std::vector<std::string> paths);

@@ -12,6 +12,7 @@
 #include "framework/bar_state.h"
 #include "framework/dialog.h"
 #include "framework/doc_template.h"
+#include "framework/file_drag.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/document.h"
 #include "framework/resource_module.h"
@@ -167,6 +168,10 @@ void CMainFrame::OnDropFiles(HDROP list) {
     DragFinish(list);
     for (const std::string& path : paths)
         GetApp()->OpenDocumentFile(path.c_str());
+}
+
+DWORD CMainFrame::DragDocumentFile(HWND window, const std::string& path, bool leaveRect) const {
+    return DragFile(window, path, leaveRect);
 }
 
 std::string CMainFrame::BarStateBase() const {

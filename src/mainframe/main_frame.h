@@ -49,6 +49,9 @@ public:
     CBarSite* Site() const { return m_site.get(); }
     // Accepts file lists that hold a curve document; null before the window exists.
     CFileDropTarget* DropTarget() const { return m_dropTarget.get(); }
+    // Drags a document or folder out of `window` as a one-file list, copy or move (see
+    // DragFile); the drop effect the target chose, or none. The favorites views drag so.
+    DWORD DragDocumentFile(HWND window, const std::string& path, bool leaveRect) const;
 
     void RecalcLayout() override;
     // The caption: the document title follows the program's while a curve document is active
