@@ -152,7 +152,7 @@ TEST_F(SwitchHotKeyTest, AModalDialogOfTheProgramComesBackInsteadOfTheMainWindow
     EXPECT_EQ(backInFront, dialogInFront);
 }
 
-TEST_F(SwitchHotKeyTest, AMinimizedHostIsRestoredAndBroughtToTheFront) {
+TEST_F(SwitchHotKeyTest, AMinimizedWindowIsRestoredAndBroughtToTheFront) {
     Host host(SW_SHOWMINNOACTIVE);
     ASSERT_NE(host.Window(), nullptr);
     ASSERT_TRUE(IsIconic(host.Window()));
@@ -160,6 +160,14 @@ TEST_F(SwitchHotKeyTest, AMinimizedHostIsRestoredAndBroughtToTheFront) {
     Press();
     EXPECT_TRUE(InFront(host.Window()));
     EXPECT_FALSE(IsIconic(host.Window()));
+
+    // The program minimized while the host is in front comes back the same way.
+    ShowWindow(m_frame->m_hWnd, SW_SHOWMINNOACTIVE);
+    ASSERT_TRUE(IsIconic(m_frame->m_hWnd));
+    BringInFront(host.Window());
+    Press();
+    EXPECT_TRUE(InFront(m_frame->m_hWnd));
+    EXPECT_FALSE(IsIconic(m_frame->m_hWnd));
 }
 
 TEST_F(SwitchHotKeyTest, AHostStartedAgainIsFoundInPlaceOfItsClosedWindow) {
