@@ -62,6 +62,8 @@ private:
     void AddSegment(bool bezier);
     void OnRemoveLastSegment();
     void OnZoomStep(bool out);
+    // A name of the parameter menu: entry `index` of the table of the document's kind.
+    void OnParameterName(size_t index);
     void OnDuplicate();
     void OnExport();
     void OnStepDialog();

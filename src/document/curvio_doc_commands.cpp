@@ -1,6 +1,6 @@
 // The commands of the curve document: segments, zoom, undo and redo, the menu ranges of event
-// kind, channel and zoom, the sampling step, time base and point dialogs, duplicate, export,
-// and saving with the program's own dialog.
+// kind, channel, zoom and parameter names, the sampling step, time base and point dialogs,
+// duplicate, export, and saving with the program's own dialog.
 #include "document/curvio_doc.h"
 
 #include "core/bars/toolbar_values.h"
@@ -85,6 +85,8 @@ void CCurvioDoc::MapDocumentCommands() {
     MapUpdate(ID_CURVE_EXPORT, [this](CCmdUI& ui) {
         ui.Enable(curvio::CommandStatesOf(m_data, m_history).exportSmf);
     });
+    MapCommandRange(ID_PARAMETER_FIRST, ID_PARAMETER_LAST,
+                    [this](UINT id) { OnParameterName(id - ID_PARAMETER_FIRST); });
     MapCommandRange(ID_POINT_FIRST, ID_POINT_LAST,
                     [this](UINT id) { OnPointDialog(static_cast<int>(id - ID_POINT_FIRST)); });
 }
@@ -206,6 +208,18 @@ void CCurvioDoc::OnZoomStep(bool out) {
     ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZOOM, CBN_SELENDOK),
                        reinterpret_cast<LPARAM>(list));
+}
+
+void CCurvioDoc::OnParameterName(size_t index) {
+    const CMainFrame* frame = MainFrame();
+    const std::optional<std::string> name =
+        frame ? frame->InstrumentNames().ParameterName(m_data.m_eventKind, index) : std::nullopt;
+    // A name the kind's table does not hold (an old shortcut, another kind) changes nothing.
+    if (!name)
+        return;
+    m_data.m_paramLabel = *name;
+    Checkpoint(true);
+    SyncMainFrameBars();
 }
 
 void CCurvioDoc::OnStepDialog() {

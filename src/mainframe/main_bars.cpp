@@ -214,6 +214,9 @@ bool CMainBars::CreateControls() {
     if (!m_instrument)
         return false;
     m_wndInstrumentBar.AddControl(0, m_instrument);
+    // The instruments do not belong to a document: the list is enabled once the instrument
+    // definitions fill it.
+    EnableWindow(m_instrument, FALSE);
     return true;
 }
 
@@ -275,9 +278,6 @@ void CMainBars::EnableControls(bool enable) {
     for (HWND control :
          {m_kind, m_parameter, m_channel, m_step, m_zoom, m_beats, m_beatUnit, m_tpqn})
         EnableWindow(control, enable ? TRUE : FALSE);
-    // The instrument list waits for instrument definitions to fill it.
-    bool instruments = SendMessageA(m_instrument, CB_GETCOUNT, 0, 0) > 0;
-    EnableWindow(m_instrument, enable && instruments ? TRUE : FALSE);
 }
 
 void CMainBars::SetEditText(HWND edit, bool& guard, const std::string& text) {
@@ -287,6 +287,8 @@ void CMainBars::SetEditText(HWND edit, bool& guard, const std::string& text) {
 }
 
 void CMainBars::SyncBarsToDocument(IToolbarDocument* document) {
+    if (m_refreshParameterList)
+        m_refreshParameterList(document);
     if (!document) {
         EnableControls(false);
         for (HWND list : {m_kind, m_parameter, m_channel, m_zoom, m_beatUnit, m_tpqn})
@@ -296,6 +298,8 @@ void CMainBars::SyncBarsToDocument(IToolbarDocument* document) {
         SetEditText(m_beats, m_bSettingBeats, "");
         for (int pane = 1; pane <= 4; ++pane)
             m_wndStatusBar.SetPaneText(pane, "", false);
+        if (m_showInstrument)
+            m_showInstrument();
         return;
     }
     const curvio::CCurvioDocData& data = document->ToolbarData();
@@ -319,6 +323,8 @@ void CMainBars::SyncBarsToDocument(IToolbarDocument* document) {
     SelectByData(m_beatUnit, data.m_beatUnit);
     SelectByData(m_tpqn, data.m_tpqn);
     ShowTimePanes(data);
+    if (m_showInstrument)
+        m_showInstrument();
 }
 
 void CMainBars::ShowTimePanes(const curvio::CCurvioDocData& data) {

@@ -12,6 +12,7 @@
 #include "mainframe/toolbar_document.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CMainBars {
@@ -65,6 +66,11 @@ public:
     }};
     CNumberSpinButton m_beatsSpin{curvio::kMinBeats, curvio::kMaxBeats, curvio::kBeatsSmallStep,
                                   curvio::kBeatsLargeStep};
+
+    // The instrument definitions' part of a refresh: the parameter list is filled for the
+    // document (or none) before its label is looked up in it; pane 4 follows the refresh.
+    std::function<void(IToolbarDocument*)> m_refreshParameterList;
+    std::function<void()> m_showInstrument;
 
 private:
     bool CreateToolBar(CToolBarEx& bar, UINT id, UINT resource, UINT title);

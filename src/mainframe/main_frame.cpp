@@ -57,6 +57,13 @@ curvio::AcceleratorTable EntriesOf(HACCEL table) {
     return entries;
 }
 
+// The folder of the program file, where the program keeps its instrument definitions.
+std::string ProgramFolder() {
+    const std::string& exe = GetApp()->m_strExePath;
+    const size_t slash = exe.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
 // Nothing for an empty table: the program then translates no keys.
 HACCEL CreateTable(const curvio::AcceleratorTable& entries) {
     std::vector<ACCEL> accels;
@@ -70,9 +77,20 @@ HACCEL CreateTable(const curvio::AcceleratorTable& entries) {
 CMainFrame::CMainFrame()
     : m_settings(GetApp()->Profile()), m_hostLink(AppPrompt()),
       m_strClassName(LoadResString(IDS_WINDOW_CLASS)),
-      m_fontDialog(IDS_DIALOG_CHARSET, IDS_DIALOG_FACE, IDS_DIALOG_FACE_FALLBACK) {
+      m_fontDialog(IDS_DIALOG_CHARSET, IDS_DIALOG_FACE, IDS_DIALOG_FACE_FALLBACK),
+      m_pInstrumentNames(std::make_unique<CInstrumentNames>(ProgramFolder())),
+      m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
     m_settings.ReadAtConstruction();
+    MapCommandRange(ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST, [this](UINT id) {
+        if (m_instrumentDisplay.ChooseMenuItem(id))
+            SelectInstrument();
+    });
+    MapNotify(IDC_INSTRUMENT, CBN_SELENDOK, [this] {
+        const auto index = ::SendMessageA(m_bars.m_instrument, CB_GETCURSEL, 0, 0);
+        if (m_instrumentDisplay.ChooseListEntry(static_cast<int>(index)))
+            SelectInstrument();
+    });
     for (UINT id : kBarCommands) {
         MapCommand(id, [this, id] { OnToggleBar(id); });
         MapUpdate(id, [this, id](CCmdUI& ui) {
@@ -141,6 +159,11 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
          {&m_bars.ToolBar(), &m_bars.EventBar(), static_cast<CToolBarEx*>(&m_bars.TimeBar()),
           &m_bars.ViewBar(), &m_bars.InstrumentBar()})
         bar->WatchActiveDocument(watch, refresh);
+    m_instrumentDisplay.SetFrame(m_hWnd);
+    m_bars.m_refreshParameterList = [this](IToolbarDocument* document) {
+        m_instrumentDisplay.RefreshParameterList(document, DocumentMenu());
+    };
+    m_bars.m_showInstrument = [this] { m_instrumentDisplay.ShowInstrumentInStatus(); };
     ApplyLaunchEntry();
     LoadBarState(*m_site, GetApp()->Profile(), BarStateBase());
     m_settings.ReadAtWindowCreation();
@@ -148,6 +171,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     // The program works on without the switch hot key when another program holds the key.
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
+    SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
@@ -161,6 +185,41 @@ void CMainFrame::OnDestroy() {
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
     CMDIFrameWnd::OnDestroy();
+}
+
+void CMainFrame::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) {
+    if (!systemMenu)
+        m_instrumentDisplay.OnInitMenuPopup(menu, ActiveToolbarDocument());
+    CMDIFrameWnd::OnInitMenuPopup(menu, index, systemMenu);
+}
+
+void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
+    const bool closing = flags == 0xFFFF && !menu;
+    // Panes 1-3 belong to the view's position and are cleared while a menu is open.
+    if (!closing)
+        for (int pane = 1; pane <= 3; ++pane)
+            m_bars.StatusBar().SetPaneText(pane, "", false);
+    if (closing) {
+        m_bars.ShowPrompt(0);
+    } else if (flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) {
+        m_bars.StatusBar().SetPaneText(0, "");
+    } else if (std::optional<std::string> prompt =
+                   m_instrumentDisplay.MenuPrompt(item, ActiveToolbarDocument())) {
+        m_bars.StatusBar().SetPaneText(0, *prompt);
+    } else {
+        m_bars.ShowPrompt(item);
+    }
+}
+
+void CMainFrame::SelectInstrument() {
+    m_instrumentDisplay.SelectCurrentInstrument();
+    SyncBarsToDocument(ActiveToolbarDocument());
+}
+
+HMENU CMainFrame::DocumentMenu() {
+    CDocument* document = GetActiveDocument();
+    CDocTemplate* docTemplate = document ? document->GetDocTemplate() : nullptr;
+    return docTemplate ? docTemplate->m_hMenuShared : nullptr;
 }
 
 void CMainFrame::OnDropFiles(HDROP list) {
@@ -356,10 +415,7 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     case WM_MENUSELECT:
-        // Panes 1-3 belong to the view's position and are cleared while a menu is open.
-        if (HIWORD(wParam) != 0xFFFF || lParam != 0)
-            for (int pane = 1; pane <= 3; ++pane)
-                m_bars.StatusBar().SetPaneText(pane, "", false);
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         break;
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);

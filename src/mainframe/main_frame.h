@@ -1,14 +1,17 @@
 #pragma once
 // The program's main window: the MDI frame of class "CurvioWindowClass" (string 138), by which
 // a second instance and the CAL helper library find it. It owns the settings record, the dialog
-// font, the control bars with the toolbar controls that mirror the active curve document, and
-// the hidden list box the CAL helper library reads.
+// font, the control bars with the toolbar controls that mirror the active curve document, the
+// hidden list box the CAL helper library reads, and the instrument definitions that name the
+// parameters.
 #include "docframe/ruler_pictures.h"
 #include "framework/bar_site.h"
 #include "framework/dialog_font.h"
 #include "framework/file_drop.h"
 #include "framework/mdi_frame_wnd.h"
 #include "host/host_link.h"
+#include "mainframe/instruments/instrument_display.h"
+#include "mainframe/instruments/instrument_names.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/settings/settings_store.h"
 #include "mainframe/toolbar_document.h"
@@ -43,6 +46,12 @@ public:
     IToolbarDocument* ActiveToolbarDocument();
     // The parameter number the parameter box names for the kind.
     curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const;
+    // The instrument definitions in use, read from the program's folder.
+    const CInstrumentNames& InstrumentNames() const { return *m_pInstrumentNames; }
+    HMENU ParameterMenu() const { return m_instrumentDisplay.ParameterMenu(); }
+    // Loads the parameter names of the current instrument (the settings' m_strInstrument) and
+    // shows them: instrument list, parameter box and menu, status pane 4.
+    void SelectInstrument();
     HWND CalListBox() const { return m_bars.CalListBox(); }
     HFONT DialogFont() const { return m_fontDialog.Get(); }
     CMainBars& Bars() { return m_bars; }
@@ -75,6 +84,7 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnClose() override;
     void OnDestroy() override;
+    void OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) override;
     // Opens every file of a dropped file list as a document.
     virtual void OnDropFiles(HDROP list);
 
@@ -89,11 +99,17 @@ private:
     void OnCyclePane(bool forward);
     // The profile section base under which the bar state lives.
     std::string BarStateBase() const;
+    // The menu of the active document's template, or null.
+    HMENU DocumentMenu();
+    // The status texts while a menu item is highlighted.
+    void OnMenuSelect(UINT item, UINT flags, HMENU menu);
 
     std::string m_strClassName;
     CDialogFont m_fontDialog;
     CRulerPictures m_rulerPictures;
     std::unique_ptr<CBarSite> m_site;
     CMainBars m_bars;
+    std::unique_ptr<CInstrumentNames> m_pInstrumentNames;
+    CInstrumentDisplay m_instrumentDisplay;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
 };

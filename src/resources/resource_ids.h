@@ -274,3 +274,27 @@
 // The document tab bar: its dialog bar template and the tab control on it.
 #define IDD_DOCBAR 108
 #define IDC_DOC_TABS 1003
+
+// Instrument definitions: the program's files in its folder, the keys of an instrument's
+// section (the RPN and NRPN keys are the kind names 168 and 169), the default lists, the group
+// headers of an imported instrument definition file, and the texts of the parameter and
+// instrument menus.
+#define IDS_INS_FILTER 163
+#define IDS_INS_GROUP_INSTRUMENTS 164
+#define IDS_INS_NO_INSTRUMENTS 165
+#define IDS_INSTRUMENT_FILE 166
+#define IDS_INSTRUMENT_KEY_CONTROLLERS 167
+#define IDS_INS_GROUP_CONTROLLERS 170
+#define IDS_INS_GROUP_NRPNS 171
+#define IDS_INS_GROUP_RPNS 172
+#define IDS_CONTROLLER_NAMES_FILE 173
+#define IDS_RPN_NAMES_FILE 174
+#define IDS_NRPN_NAMES_FILE 175
+#define IDS_MERGE_REPLACE_LIST 176
+#define IDS_DEFAULT_LIST 178
+#define IDS_NO_LIST 179
+#define IDS_PARAMETER_MENU_TITLE 228
+#define IDS_INSTRUMENT_ITEM_PROMPT 1027
+#define IDS_PARAMETER_ITEM_PROMPT 1071
+#define ID_INSTRUMENT_FIRST 10000
+#define ID_INSTRUMENT_LAST 13999
