@@ -209,4 +209,15 @@ TEST_F(SwitchHotKeyTest, WithoutAMatchingHostAPressFromTheProgramChangesNothing)
     }
 }
 
+TEST_F(SwitchHotKeyTest, TheFoundWindowIsKeptUntilForgotten) {
+    Host host;
+    ASSERT_NE(host.Window(), nullptr);
+    EXPECT_EQ(FindHostWindow(HostPath()), host.Window());
+    // The host program changed: the window found stays until it is forgotten.
+    EXPECT_EQ(FindHostWindow("C:\\Programs\\other.exe"), host.Window());
+    ForgetHostWindow();
+    EXPECT_EQ(FindHostWindow("C:\\Programs\\other.exe"), nullptr);
+    EXPECT_EQ(FindHostWindow(HostPath()), host.Window());
+}
+
 } // namespace
