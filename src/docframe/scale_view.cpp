@@ -55,6 +55,8 @@ int CScaleView::OnCreate(CREATESTRUCTA* create) {
         m_pCurveView = dynamic_cast<CView*>(splitter->GetPane(1, 1));
         m_pCurve = dynamic_cast<CCurvePane*>(m_pCurveView);
     }
+    if (m_pCurve)
+        AttachTo(*m_pCurve);
     return 0;
 }
 
@@ -65,7 +67,10 @@ void CScaleView::OnSize(UINT, int, int) {
 void CScaleView::OnPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(m_hWnd, &paint);
-    PaintPlain(dc, paint.rcPaint, m_rcClient);
+    CRulerPictures* pictures = Pictures();
+    CCurvioDoc* document = CurveDocument();
+    if (!pictures || !document || !PaintRuler(dc, paint.rcPaint, *pictures, *document))
+        PaintPlain(dc, paint.rcPaint, m_rcClient);
     EndPaint(m_hWnd, &paint);
 }
 
@@ -83,27 +88,15 @@ CRulerPictures* CScaleView::Pictures() const {
     return pictures && pictures->IsCreated() ? pictures : nullptr;
 }
 
-int CScaleTimeView::OnCreate(CREATESTRUCTA* create) {
-    if (CScaleView::OnCreate(create) < 0)
-        return -1;
-    if (m_pCurve)
-        m_pCurve->SetTimeRuler(this);
-    return 0;
+void CScaleTimeView::AttachTo(CCurvePane& curve) {
+    curve.SetTimeRuler(this);
 }
 
-void CScaleTimeView::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(m_hWnd, &paint);
-    CRulerPictures* pictures = Pictures();
-    CCurvioDoc* document = CurveDocument();
-    if (!pictures || !document) {
-        PaintPlain(dc, paint.rcPaint, m_rcClient);
-        EndPaint(m_hWnd, &paint);
-        return;
-    }
-    curvio::CDibPicture& picture = pictures->Time();
+bool CScaleTimeView::PaintRuler(HDC dc, const RECT& paint, CRulerPictures& pictures,
+                                const CCurvioDoc& document) {
+    curvio::CDibPicture& picture = pictures.Time();
     HDC pictureDc = picture.Dc();
-    const curvio::CCurvioDocData& data = document->Data();
+    const curvio::CCurvioDocData& data = document.Data();
     const curvio::TimeRulerScale scale{picture.Get().Width(), data.m_zoom, data.m_beatsPerMeasure,
                                        data.m_beatUnit};
     const auto textWidth = [pictureDc](const std::string& text) {
@@ -112,22 +105,17 @@ void CScaleTimeView::OnPaint() {
         return static_cast<int>(size.cx);
     };
     GdiFlush();
-    const curvio::TimeRulerPaint painted =
-        curvio::RenderTimeRuler(picture.Get(), scale, ToPixels(m_rcClient), ToPixels(paint.rcPaint),
-                                CurveScroll().x, textWidth);
+    const curvio::TimeRulerPaint painted = curvio::RenderTimeRuler(
+        picture.Get(), scale, ToPixels(m_rcClient), ToPixels(paint), CurveScroll().x, textWidth);
     for (const curvio::RulerText& label : painted.labels)
         TextOutA(pictureDc, label.rect.left, label.rect.top, label.text.c_str(),
                  static_cast<int>(label.text.size()));
-    CopyFrom(dc, paint.rcPaint, pictureDc, painted.source);
-    EndPaint(m_hWnd, &paint);
+    CopyFrom(dc, paint, pictureDc, painted.source);
+    return true;
 }
 
-int CScaleValueView::OnCreate(CREATESTRUCTA* create) {
-    if (CScaleView::OnCreate(create) < 0)
-        return -1;
-    if (m_pCurve)
-        m_pCurve->SetValueRuler(this);
-    return 0;
+void CScaleValueView::AttachTo(CCurvePane& curve) {
+    curve.SetValueRuler(this);
 }
 
 void CScaleValueView::OnSize(UINT type, int cx, int cy) {
@@ -136,30 +124,22 @@ void CScaleValueView::OnSize(UINT type, int cx, int cy) {
     m_rcLabels = {labels.left, labels.top, labels.right, labels.bottom};
 }
 
-void CScaleValueView::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(m_hWnd, &paint);
-    CRulerPictures* pictures = Pictures();
-    CCurvioDoc* document = CurveDocument();
-    if (!pictures || !document) {
-        PaintPlain(dc, paint.rcPaint, m_rcClient);
-        EndPaint(m_hWnd, &paint);
-        return;
-    }
-    curvio::CDibPicture& picture = pictures->Value();
+bool CScaleValueView::PaintRuler(HDC dc, const RECT& paint, CRulerPictures& pictures,
+                                 const CCurvioDoc& document) {
+    curvio::CDibPicture& picture = pictures.Value();
     HDC pictureDc = picture.Dc();
     const int scrollY = CurveScroll().y;
     GdiFlush();
     const curvio::PixelRect source =
-        curvio::BeginValueRuler(picture.Get(), ToPixels(paint.rcPaint), scrollY);
+        curvio::BeginValueRuler(picture.Get(), ToPixels(paint), scrollY);
     for (const curvio::RulerText& label : curvio::ValueRulerLabels(
-             document->Data().m_eventKind, CurrentCanvas().bandTop, ToPixels(m_rcLabels))) {
+             document.Data().m_eventKind, CurrentCanvas().bandTop, ToPixels(m_rcLabels))) {
         RECT r{label.rect.left, label.rect.top, label.rect.right, label.rect.bottom};
         DrawTextA(pictureDc, label.text.c_str(), static_cast<int>(label.text.size()), &r,
                   DT_RIGHT | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
     }
     GdiFlush();
     curvio::FinishValueRuler(picture.Get(), ToPixels(m_rcClient), scrollY);
-    CopyFrom(dc, paint.rcPaint, pictureDc, source);
-    EndPaint(m_hWnd, &paint);
+    CopyFrom(dc, paint, pictureDc, source);
+    return true;
 }

@@ -20,6 +20,12 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
 
+    // A ruler makes itself known to the curve view it measures.
+    virtual void AttachTo(CCurvePane&) {}
+    // Draws the ruler's part of its shared picture for `paint` and copies it into `dc`; false
+    // paints the plain box, as the corner box always does.
+    virtual bool PaintRuler(HDC, const RECT&, CRulerPictures&, const CCurvioDoc&) { return false; }
+
     // The curve view of the same splitter, its document and its scroll position; the shared
     // pictures of the top-level window. Null (or the origin) when there is none.
     CCurvePane* CurvePane() const { return m_pCurve; }
@@ -34,8 +40,9 @@ protected:
 
 class CScaleTimeView : public CScaleView {
 protected:
-    int OnCreate(CREATESTRUCTA* create) override;
-    void OnPaint() override;
+    void AttachTo(CCurvePane& curve) override;
+    bool PaintRuler(HDC dc, const RECT& paint, CRulerPictures& pictures,
+                    const CCurvioDoc& document) override;
 };
 
 class CScaleValueView : public CScaleView {
@@ -43,9 +50,10 @@ public:
     const RECT& LabelRect() const { return m_rcLabels; }
 
 protected:
-    int OnCreate(CREATESTRUCTA* create) override;
+    void AttachTo(CCurvePane& curve) override;
     void OnSize(UINT type, int cx, int cy) override;
-    void OnPaint() override;
+    bool PaintRuler(HDC dc, const RECT& paint, CRulerPictures& pictures,
+                    const CCurvioDoc& document) override;
 
 private:
     RECT m_rcLabels{};

@@ -21,8 +21,8 @@ PointLimits PointLimitsOf(const curvio::CCurvioDocData& data, int width, int hei
 
 CPointDialog::CPointDialog(HWND parent, curvio::CCurvioDocData& data, int index, PointLimits limits,
                            std::function<void()> applied)
-    : CDialogEx(IDD_POINT_PROPERTIES, parent), m_data(data), m_index(index), m_limits(limits),
-      m_applied(std::move(applied)),
+    : CApplyDialog(IDD_POINT_PROPERTIES, parent, data, std::move(applied)), m_index(index),
+      m_limits(limits),
       m_timeSpin([this](int direction, bool large) { StepTime(direction, large); }),
       m_valueSpin([this](int direction, bool large) { StepValue(direction, large); }) {}
 
@@ -31,17 +31,11 @@ bool CPointDialog::OnInitDialog() {
     ::SetWindowTextA(m_hWnd, FormatResString(IDS_POINT_CAPTION, m_index).c_str());
     m_timeSpin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_POINT_TIME), 0);
     m_valueSpin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_POINT_VALUE), 0);
-    Show();
+    ShowFields();
     return true;
 }
 
-std::string CPointDialog::FieldText(int id) const {
-    char text[128] = {};
-    GetDlgItemTextA(m_hWnd, id, text, sizeof text);
-    return text;
-}
-
-void CPointDialog::Show() {
+void CPointDialog::ShowFields() {
     const curvio::PointTime& time = m_data.m_times[static_cast<size_t>(m_index)];
     SetDlgItemTextA(m_hWnd, IDC_POINT_TIME, curvio::FormatPosition(m_data, time.tick).c_str());
     SetDlgItemTextA(m_hWnd, IDC_POINT_VALUE,
@@ -64,24 +58,9 @@ void CPointDialog::StepValue(int direction, bool large) {
                     curvio::FormatDisplayValue(m_data.m_eventKind, value).c_str());
 }
 
-void CPointDialog::Apply() {
+void CPointDialog::StoreFields() {
     curvio::PointTime& time = m_data.m_times[static_cast<size_t>(m_index)];
     time.tick = curvio::ParsePositionText(m_data, FieldText(IDC_POINT_TIME), m_limits.maxTick);
     time.value = curvio::ParseDisplayValueText(m_data.m_eventKind, FieldText(IDC_POINT_VALUE),
                                                m_limits.minValue, m_limits.maxValue);
-    m_applied();
-    Show();
-}
-
-void CPointDialog::OnOK() {
-    Apply();
-    CDialogEx::OnOK();
-}
-
-bool CPointDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == IDC_APPLY && HIWORD(wParam) == BN_CLICKED) {
-        Apply();
-        return true;
-    }
-    return CDialogEx::OnCommand(wParam, lParam);
 }

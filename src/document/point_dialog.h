@@ -2,12 +2,10 @@
 // The point properties dialog: a point's time as "measure:beat:tick" and its value in the
 // display units of the document's kind, each with a spin button, kept inside the canvas.
 // Apply and OK store both in the point.
-#include "core/document/curve_data.h"
-#include "framework/dialog.h"
+#include "document/apply_dialog.h"
 #include "framework/step_spin_buttons.h"
 
 #include <cstdint>
-#include <functional>
 
 // What the canvas allows: ticks up to its right edge, values between its bottom and top rows.
 struct PointLimits {
@@ -19,7 +17,7 @@ struct PointLimits {
 // The limits of the canvas `width` x `height` with the value band starting at `bandTop`.
 PointLimits PointLimitsOf(const curvio::CCurvioDocData& data, int width, int height, int bandTop);
 
-class CPointDialog : public CDialogEx {
+class CPointDialog : public CApplyDialog {
 public:
     // `applied` runs after each stored change (the document rebuilds, redraws and checkpoints).
     CPointDialog(HWND parent, curvio::CCurvioDocData& data, int index, PointLimits limits,
@@ -27,20 +25,15 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnOK() override;
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void StoreFields() override;
+    void ShowFields() override;
 
 private:
-    void Apply();
-    void Show();
-    std::string FieldText(int id) const;
     void StepTime(int direction, bool large);
     void StepValue(int direction, bool large);
 
-    curvio::CCurvioDocData& m_data;
     int m_index;
     PointLimits m_limits;
-    std::function<void()> m_applied;
     CCallbackSpinButton m_timeSpin;
     CCallbackSpinButton m_valueSpin;
 };

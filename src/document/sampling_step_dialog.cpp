@@ -9,7 +9,7 @@ constexpr int kSpinWidth = 17;
 
 CSamplingStepDialog::CSamplingStepDialog(HWND parent, curvio::CCurvioDocData& data,
                                          std::function<void()> applied)
-    : CDialogEx(IDD_SAMPLING_STEP, parent), m_data(data), m_applied(std::move(applied)),
+    : CApplyDialog(IDD_SAMPLING_STEP, parent, data, std::move(applied)),
       m_spin([this](int direction, bool large) {
           m_spin.SetBuddyText(curvio::SpinStepText(m_spin.BuddyText(), direction, large));
       }) {}
@@ -17,35 +17,14 @@ CSamplingStepDialog::CSamplingStepDialog(HWND parent, curvio::CCurvioDocData& da
 bool CSamplingStepDialog::OnInitDialog() {
     CDialogEx::OnInitDialog();
     m_spin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_STEP_EDIT), 0);
-    Show(m_data.m_step);
+    ShowFields();
     return true;
 }
 
-double CSamplingStepDialog::EditValue() const {
-    char text[64] = {};
-    GetDlgItemTextA(m_hWnd, IDC_STEP_EDIT, text, sizeof text);
-    return curvio::ParseStepText(text);
+void CSamplingStepDialog::StoreFields() {
+    m_data.m_step = curvio::ParseStepText(FieldText(IDC_STEP_EDIT));
 }
 
-void CSamplingStepDialog::Show(double step) {
-    SetDlgItemTextA(m_hWnd, IDC_STEP_EDIT, curvio::FormatStep(step).c_str());
-}
-
-void CSamplingStepDialog::Apply() {
-    m_data.m_step = EditValue();
-    Show(m_data.m_step);
-    m_applied();
-}
-
-void CSamplingStepDialog::OnOK() {
-    Apply();
-    CDialogEx::OnOK();
-}
-
-bool CSamplingStepDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == IDC_APPLY && HIWORD(wParam) == BN_CLICKED) {
-        Apply();
-        return true;
-    }
-    return CDialogEx::OnCommand(wParam, lParam);
+void CSamplingStepDialog::ShowFields() {
+    SetDlgItemTextA(m_hWnd, IDC_STEP_EDIT, curvio::FormatStep(m_data.m_step).c_str());
 }

@@ -33,40 +33,28 @@ std::optional<int> Selected(HWND list) {
 
 TimeBaseDialog::TimeBaseDialog(HWND parent, curvio::CCurvioDocData& data,
                                std::function<void()> applied)
-    : CDialogEx(IDD_TIME_BASE, parent), m_data(data), m_applied(std::move(applied)),
+    : CApplyDialog(IDD_TIME_BASE, parent, data, std::move(applied)),
       m_spin(curvio::kMinBeats, curvio::kMaxBeats, curvio::kBeatsSmallStep,
              curvio::kBeatsLargeStep) {}
 
 bool TimeBaseDialog::OnInitDialog() {
     CDialogEx::OnInitDialog();
     m_spin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_TIME_BASE_BEATS), IDC_TIME_BASE_SPIN);
-    SetDlgItemTextA(m_hWnd, IDC_TIME_BASE_BEATS, std::to_string(m_data.m_beatsPerMeasure).c_str());
+    ShowFields();
     FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_UNIT), curvio::kBeatUnits, m_data.m_beatUnit);
     FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_TPQN), curvio::kTpqnValues, m_data.m_tpqn);
     return true;
 }
 
-void TimeBaseDialog::Apply() {
-    char text[64] = {};
-    GetDlgItemTextA(m_hWnd, IDC_TIME_BASE_BEATS, text, sizeof text);
-    m_data.m_beatsPerMeasure = curvio::ParseBeatsText(text);
-    SetDlgItemTextA(m_hWnd, IDC_TIME_BASE_BEATS, std::to_string(m_data.m_beatsPerMeasure).c_str());
+void TimeBaseDialog::StoreFields() {
+    m_data.m_beatsPerMeasure = curvio::ParseBeatsText(FieldText(IDC_TIME_BASE_BEATS));
     if (const auto unit = Selected(GetDlgItem(m_hWnd, IDC_TIME_BASE_UNIT)))
         m_data.m_beatUnit = static_cast<std::uint8_t>(*unit);
     if (const auto tpqn = Selected(GetDlgItem(m_hWnd, IDC_TIME_BASE_TPQN)))
         m_data.m_tpqn = static_cast<std::uint16_t>(*tpqn);
-    m_applied();
 }
 
-void TimeBaseDialog::OnOK() {
-    Apply();
-    CDialogEx::OnOK();
-}
-
-bool TimeBaseDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == IDC_APPLY && HIWORD(wParam) == BN_CLICKED) {
-        Apply();
-        return true;
-    }
-    return CDialogEx::OnCommand(wParam, lParam);
+// The lists keep the selections the user made.
+void TimeBaseDialog::ShowFields() {
+    SetDlgItemTextA(m_hWnd, IDC_TIME_BASE_BEATS, std::to_string(m_data.m_beatsPerMeasure).c_str());
 }

@@ -1,13 +1,10 @@
 #pragma once
 // The time base dialog: beats per measure (1..99, with a spin button of steps 1 and 10), the
 // beat unit and the ticks per quarter note of a curve document. Apply and OK store them.
-#include "core/document/curve_data.h"
-#include "framework/dialog.h"
+#include "document/apply_dialog.h"
 #include "framework/step_spin_buttons.h"
 
-#include <functional>
-
-class TimeBaseDialog : public CDialogEx {
+class TimeBaseDialog : public CApplyDialog {
 public:
     // `applied` runs after each stored change (the document checkpoints, rebuilds its geometry
     // and refreshes the bars).
@@ -15,13 +12,9 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnOK() override;
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void StoreFields() override;
+    void ShowFields() override;
 
 private:
-    void Apply();
-
-    curvio::CCurvioDocData& m_data;
-    std::function<void()> m_applied;
     CNumberSpinButton m_spin;
 };

@@ -6,6 +6,7 @@
 #include "core/document/cvd_file.h"
 #include "framework/registry_profile.h"
 #include "resources/resource_ids.h"
+#include "win/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
@@ -20,32 +21,11 @@ namespace {
 void WriteNewCurveDocument(const std::string& path) {
     curvio::CCurvioDocData data;
     curvio::AddFirstPoint(data, 136);
-    const auto image = curvio::WriteCurvioDocData(data);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()),
-               static_cast<std::streamsize>(image.size()));
+    curvio::test::WriteBytes(path, curvio::WriteCurvioDocData(data));
 }
 
 const std::string kCurvio = WinePath(CURVIO_EXE);
 constexpr DWORD kTimeout = 20000;
-
-HWND MainWindowOf(DWORD process) {
-    auto windows = TopLevelWindows(process, "CurvioWindowClass");
-    return windows.empty() ? nullptr : windows.front();
-}
-
-HWND VisibleDialogOf(DWORD process) {
-    for (HWND box : TopLevelWindows(process, "#32770"))
-        if (IsWindowVisible(box))
-            return box;
-    return nullptr;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    quoted.append(text).append("\"");
-    return quoted;
-}
 
 std::string TempFolder() {
     char temp[MAX_PATH];
@@ -59,12 +39,9 @@ protected:
     void SetUp() override {
         m_first = std::make_unique<ChildProcess>(kCurvio, "");
         ASSERT_TRUE(m_first->Started());
-        m_main = WaitForWindow([this] { return MainWindowOf(m_first->Id()); }, kTimeout);
-        ASSERT_NE(m_main, nullptr);
         // Start-up is over once the window is shown.
-        ASSERT_NE(
-            WaitForWindow([this] { return IsWindowVisible(m_main) ? m_main : nullptr; }, kTimeout),
-            nullptr);
+        m_main = WaitForShownMainWindow(m_first->Id(), kTimeout);
+        ASSERT_NE(m_main, nullptr);
     }
 
     void TearDown() override {
@@ -78,9 +55,8 @@ protected:
 
     std::vector<std::string> DocumentTitles() const {
         std::vector<std::string> titles;
-        for (HWND client : ChildWindows(m_main, "MDIClient"))
-            for (HWND child : ChildWindows(client, "CurvioMDIChild"))
-                titles.push_back(WindowText(child));
+        for (HWND document : DocumentWindows(m_main))
+            titles.push_back(WindowText(document));
         return titles;
     }
 
@@ -189,12 +165,7 @@ TEST_F(FirstInstanceTest, SecondStartWithoutAPathPassesNothing) {
 
 // A string of the program's resource module.
 std::string ProgramText(UINT id) {
-    HMODULE resources =
-        LoadLibraryExA(WinePath(CURVIO_RESOURCES).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    char text[256] = {};
-    LoadStringA(resources, id, text, sizeof text);
-    FreeLibrary(resources);
-    return text;
+    return ResourceText(WinePath(CURVIO_RESOURCES), id);
 }
 
 // A stored settings value, written where the program reads it and removed afterwards.
@@ -227,17 +198,10 @@ TEST(StartWithStoredOptions, NoNewDocumentAtStartupOpensNothingButAnExplicitFile
         StoredValue stored(IDS_GENERAL_OPTIONS, value);
         for (bool withFile : {false, true}) {
             ChildProcess program(kCurvio, withFile ? Quoted(path) : "");
-            HWND main = WaitForWindow(
-                [&] {
-                    HWND w = MainWindowOf(program.Id());
-                    return w && IsWindowVisible(w) ? w : nullptr;
-                },
-                kTimeout);
+            HWND main = WaitForShownMainWindow(program.Id(), kTimeout);
             ASSERT_NE(main, nullptr);
-            size_t documents = 0;
-            for (HWND client : ChildWindows(main, "MDIClient"))
-                documents += ChildWindows(client, "CurvioMDIChild").size();
-            EXPECT_EQ(documents, withFile ? 1u : 0u) << value.size() << " " << withFile;
+            EXPECT_EQ(DocumentWindows(main).size(), withFile ? 1u : 0u)
+                << value.size() << " " << withFile;
             PostMessageA(main, WM_CLOSE, 0, 0);
             EXPECT_EQ(program.Wait(kTimeout), 0u);
         }
@@ -267,12 +231,7 @@ TEST(StartWithStoredLayout, MaximisedOnlyWithTheStartSwitchOrAPlainShowRequest) 
         layout[16] = c.wasMaximized ? 1 : 0;
         stored.Write(layout);
         ChildProcess program(kCurvio, c.arguments, c.showCommand);
-        HWND main = WaitForWindow(
-            [&] {
-                HWND w = MainWindowOf(program.Id());
-                return w && IsWindowVisible(w) ? w : nullptr;
-            },
-            kTimeout);
+        HWND main = WaitForShownMainWindow(program.Id(), kTimeout);
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(IsZoomed(main) != 0, c.maximized)
             << c.wasMaximized << " '" << c.arguments << "' " << c.showCommand;

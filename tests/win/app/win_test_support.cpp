@@ -93,6 +93,48 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string ResourceText(const std::string& module, UINT id) {
+    char text[1024] = {};
+    if (HMODULE resources = LoadLibraryExA(module.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
+        LoadStringA(resources, id, text, sizeof text);
+        FreeLibrary(resources);
+    }
+    return text;
+}
+
+HWND MainWindowOf(DWORD processId) {
+    auto windows = TopLevelWindows(processId, "CurvioWindowClass");
+    return windows.empty() ? nullptr : windows.front();
+}
+
+HWND WaitForShownMainWindow(DWORD processId, DWORD timeoutMs) {
+    return WaitForWindow(
+        [processId] {
+            HWND main = MainWindowOf(processId);
+            return main && IsWindowVisible(main) ? main : nullptr;
+        },
+        timeoutMs);
+}
+
+HWND VisibleDialogOf(DWORD processId) {
+    for (HWND box : TopLevelWindows(processId, "#32770"))
+        if (IsWindowVisible(box))
+            return box;
+    return nullptr;
+}
+
+std::vector<HWND> DocumentWindows(HWND main) {
+    std::vector<HWND> documents;
+    for (HWND client : ChildWindows(main, "MDIClient"))
+        for (HWND child : ChildWindows(client, "CurvioMDIChild"))
+            documents.push_back(child);
+    return documents;
+}
+
 bool SaveScreenshot(HWND wnd, const std::string& path) {
     RECT rect{};
     GetWindowRect(wnd, &rect);

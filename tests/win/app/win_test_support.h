@@ -36,5 +36,19 @@ std::vector<HWND> TopLevelWindows(DWORD processId, const char* className);
 std::string WindowText(HWND window);
 // Children of `parent` of class `className`.
 std::vector<HWND> ChildWindows(HWND parent, const char* className);
+// `text` in double quotes, as one command-line argument.
+std::string Quoted(const std::string& text);
+// A string of the resource module file at `module` (a Windows path); empty when missing.
+std::string ResourceText(const std::string& module, UINT id);
+
+// The program's main window (class "CurvioWindowClass") of `processId`, or null.
+HWND MainWindowOf(DWORD processId);
+// The main window once start-up has shown it; null when that takes longer than `timeoutMs`.
+HWND WaitForShownMainWindow(DWORD processId, DWORD timeoutMs);
+// A visible dialog or message box of `processId`, or null.
+HWND VisibleDialogOf(DWORD processId);
+// The document windows in the program's main window.
+std::vector<HWND> DocumentWindows(HWND main);
+
 // The visible window as the screen shows it, as a 24-bit BMP file.
 bool SaveScreenshot(HWND wnd, const std::string& path);

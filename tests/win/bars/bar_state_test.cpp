@@ -2,6 +2,7 @@
 
 #include "framework/bar_state.h"
 #include "framework/registry_key.h"
+#include "win/support/per_test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,8 @@ namespace {
 
 class BarStateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_company =
-            std::string("CurvioTest-") + info->name() + "-" + std::to_string(GetCurrentProcessId());
-    }
-    void TearDown() override {
-        CRegKey software = CRegKey::Open(HKEY_CURRENT_USER, "Software", KEY_ALL_ACCESS);
-        DelRegTree(software.Get(), m_company);
-    }
+    void SetUp() override { m_company = curvio::test::PerTestName("CurvioTest"); }
+    void TearDown() override { curvio::test::DeleteCompanyKey(m_company); }
     std::string m_company;
 };
 

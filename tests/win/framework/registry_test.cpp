@@ -1,4 +1,5 @@
 #include "framework/registry_profile.h"
+#include "win/support/per_test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,8 @@ namespace {
 // Every test works below its own company key, so the tests can run in parallel.
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_company =
-            std::string("CurvioTest-") + info->name() + "-" + std::to_string(GetCurrentProcessId());
-    }
-    void TearDown() override {
-        CRegKey software = CRegKey::Open(HKEY_CURRENT_USER, "Software", KEY_ALL_ACCESS);
-        DelRegTree(software.Get(), m_company);
-    }
+    void SetUp() override { m_company = curvio::test::PerTestName("CurvioTest"); }
+    void TearDown() override { curvio::test::DeleteCompanyKey(m_company); }
     bool Exists(const std::string& path) const {
         return static_cast<bool>(CRegKey::Open(HKEY_CURRENT_USER, "Software\\" + m_company + path));
     }

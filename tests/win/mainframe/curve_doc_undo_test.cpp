@@ -6,16 +6,6 @@
 
 namespace {
 
-int Selection(HWND combo) {
-    return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-}
-
-std::string Text(HWND wnd) {
-    char text[64] = {};
-    GetWindowTextA(wnd, text, sizeof text);
-    return text;
-}
-
 TEST_F(MainFrameTest, UndoAndRedoShowTheRestoredFieldsInTheControls) {
     CTestMainFrame* frame = MakeFrame();
     ASSERT_NE(frame, nullptr);

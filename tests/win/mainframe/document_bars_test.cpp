@@ -20,22 +20,6 @@
 
 namespace {
 
-void Notify(HWND frame, HWND control, UINT code) {
-    SendMessageA(frame, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
-                 reinterpret_cast<LPARAM>(control));
-}
-
-void Choose(HWND frame, HWND combo, int index) {
-    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    Notify(frame, combo, CBN_SELENDOK);
-}
-
-std::string Text(HWND wnd) {
-    char text[64] = {};
-    GetWindowTextA(wnd, text, sizeof text);
-    return text;
-}
-
 std::string PaneText(CMainBars& bars, int pane) {
     char text[64] = {};
     SendMessageA(bars.StatusBar().m_hWnd, SB_GETTEXTA, static_cast<WPARAM>(pane),
@@ -85,9 +69,9 @@ TEST_F(MainFrameTest, ToolbarControlsChangeARealCurveDocument) {
 
     // The same zoom chosen again does nothing; a zoom never enters the history.
     const size_t snapshots = doc.History().Size();
-    Choose(frame->m_hWnd, bars.m_zoom, 6); // 40%, as it is
+    Choose(bars.m_zoom, 6); // 40%, as it is
     EXPECT_DOUBLE_EQ(data.m_zoom, 0.4);
-    Choose(frame->m_hWnd, bars.m_zoom, 2);
+    Choose(bars.m_zoom, 2);
     EXPECT_DOUBLE_EQ(data.m_zoom, 0.8);
     // Zoom out through the command: the list moves one entry and the document follows.
     ASSERT_TRUE(doc.OnCmdMsg(ID_ZOOM_OUT, CmdRequest::Execute, nullptr));
@@ -96,17 +80,17 @@ TEST_F(MainFrameTest, ToolbarControlsChangeARealCurveDocument) {
     EXPECT_EQ(doc.History().Size(), snapshots);
 
     // The kind through the list and back: the label goes once, with one undo step each.
-    Choose(frame->m_hWnd, bars.m_kind, 3);
+    Choose(bars.m_kind, 3);
     EXPECT_EQ(data.m_eventKind, curvio::EventKind::Rpn);
     EXPECT_EQ(data.m_paramLabel, "");
     doc.Data().m_paramLabel = "Pitch Bend Sensitivity";
-    Choose(frame->m_hWnd, bars.m_kind, 2);
+    Choose(bars.m_kind, 2);
     EXPECT_EQ(data.m_paramLabel, "");
     EXPECT_EQ(doc.History().Size(), snapshots + 2);
 
     // The time base through its list updates its pane.
     const auto count = SendMessageA(bars.m_tpqn, CB_GETCOUNT, 0, 0);
-    Choose(frame->m_hWnd, bars.m_tpqn, static_cast<int>(count - 1));
+    Choose(bars.m_tpqn, static_cast<int>(count - 1));
     EXPECT_EQ(data.m_tpqn, 960);
     EXPECT_EQ(PaneText(bars, 3), "960 TPQN");
 
@@ -203,55 +187,75 @@ TEST_F(MainFrameTest, TheEditsSpinButtonsAndArrowKeysStepTheDocumentWithinTheRan
     CloseFrame(frame);
 }
 
-TEST_F(MainFrameTest, DuplicateOpensANewUnmodifiedDocumentWithTheSourcesHistory) {
-    m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
-    auto* frame = new CMainFrame;
-    ASSERT_TRUE(
-        frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr));
-    m_app.m_pMainWnd = frame;
-    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-    auto* source = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
-    ASSERT_NE(source, nullptr);
+// The program's own main frame with the curve document template, as start-up makes it, and a
+// new curve document opened in it. The frame is closed at the end without asking to save.
+class CurveFrameTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
+        m_frame = new CMainFrame;
+        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+                                       nullptr));
+        m_app.m_pMainWnd = m_frame;
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+        m_doc = dynamic_cast<CCurvioDoc*>(m_frame->GetActiveDocument());
+        ASSERT_NE(m_doc, nullptr);
+    }
+    void TearDown() override {
+        if (m_frame && m_frame->m_hWnd) {
+            for (const auto& document : m_app.GetFirstDocTemplate()->Documents())
+                document->SetModifiedFlag(false);
+            m_frame->SendMessage(WM_CLOSE);
+            Pump();
+        }
+        for (const std::string& path : m_files)
+            DeleteFileA(path.c_str());
+        MainFrameTest::TearDown();
+    }
+
+    // A file of the test's own in the temporary folder, absent now and removed at the end.
+    std::string TempFile(const char* extension) {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        m_files.push_back(std::string(temp) + m_company + extension);
+        DeleteFileA(m_files.back().c_str());
+        return m_files.back();
+    }
+
+    CMainFrame* m_frame = nullptr;
+    CCurvioDoc* m_doc = nullptr;
+
+private:
+    std::vector<std::string> m_files;
+};
+
+TEST_F(CurveFrameTest, DuplicateOpensANewUnmodifiedDocumentWithTheSourcesHistory) {
+    CCurvioDoc* source = m_doc;
     curvio::AddLinePoint(source->Data(), {240, 150}, CCurvioDoc::BandTop());
     source->Checkpoint(true);
     source->Data().m_channel = 4;
     source->Checkpoint(true);
 
     ASSERT_TRUE(source->OnCmdMsg(ID_CURVE_DUPLICATE, CmdRequest::Execute, nullptr));
-    auto* copy = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
+    auto* copy = dynamic_cast<CCurvioDoc*>(m_frame->GetActiveDocument());
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(copy, source);
     EXPECT_EQ(copy->Data(), source->Data());
     EXPECT_FALSE(copy->IsModified());
-    EXPECT_EQ(SendMessageA(frame->Bars().m_channel, CB_GETCURSEL, 0, 0), 4);
+    EXPECT_EQ(SendMessageA(m_frame->Bars().m_channel, CB_GETCURSEL, 0, 0), 4);
     ASSERT_TRUE(copy->OnCmdMsg(ID_EDIT_UNDO, CmdRequest::Execute, nullptr));
     EXPECT_EQ(copy->Data().m_channel, 0);
     ASSERT_TRUE(copy->OnCmdMsg(ID_EDIT_UNDO, CmdRequest::Execute, nullptr));
     EXPECT_EQ(copy->Data().m_points.m_count, 1);
     EXPECT_FALSE(copy->CanUndo());
     EXPECT_EQ(source->Data().m_channel, 4);
-
-    // Nothing to save at the end.
-    for (auto* doc : {source, copy})
-        doc->SetModifiedFlag(false);
-    frame->SendMessage(WM_CLOSE);
-    Pump();
 }
 
-TEST_F(MainFrameTest, SavingANewDocumentAsksForANameInTheProgramsOwnDialog) {
-    m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
-    auto* frame = new CMainFrame;
-    ASSERT_TRUE(
-        frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr));
-    m_app.m_pMainWnd = frame;
-    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-    auto* doc = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
-    ASSERT_NE(doc, nullptr);
+TEST_F(CurveFrameTest, SavingANewDocumentAsksForANameInTheProgramsOwnDialog) {
+    CCurvioDoc* doc = m_doc;
     doc->Checkpoint(true);
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string path = std::string(temp) + m_company + ".cvd";
-    DeleteFileA(path.c_str());
+    const std::string path = TempFile(".cvd");
 
     // Cancel saves nothing.
     test::WhenDialogShows([](HWND dialog) { test::Press(dialog, IDCANCEL); });
@@ -269,24 +273,14 @@ TEST_F(MainFrameTest, SavingANewDocumentAsksForANameInTheProgramsOwnDialog) {
     EXPECT_EQ(doc->GetPathName(), path);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
-    DeleteFileA(path.c_str());
-    frame->SendMessage(WM_CLOSE);
-    Pump();
 }
 
-TEST_F(MainFrameTest, ExportAsksForAMidiFileAndWritesTheImageOfTheParameterInTheBox) {
-    m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
-    auto* frame = new CMainFrame;
-    ASSERT_TRUE(
-        frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr));
-    m_app.m_pMainWnd = frame;
-    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-    auto* doc = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
-    ASSERT_NE(doc, nullptr);
+TEST_F(CurveFrameTest, ExportAsksForAMidiFileAndWritesTheImageOfTheParameterInTheBox) {
+    CCurvioDoc* doc = m_doc;
     ASSERT_TRUE(doc->OnCmdMsg(ID_KIND_FIRST + 2, CmdRequest::Execute, nullptr)); // controller
     curvio::AddLinePoint(doc->Data(), {240, 150}, CCurvioDoc::BandTop());
     doc->Checkpoint(true);
-    HWND box = frame->Bars().m_parameter;
+    HWND box = m_frame->Bars().m_parameter;
 
     // A parameter box that names no controller: only the parameter message, no file dialog.
     SetWindowTextA(box, "200");
@@ -301,9 +295,7 @@ TEST_F(MainFrameTest, ExportAsksForAMidiFileAndWritesTheImageOfTheParameterInThe
     EXPECT_FALSE(wasFileDialog);
     EXPECT_NE(message.find("127"), std::string::npos) << message;
 
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string path = std::string(temp) + m_company + ".mid";
+    const std::string path = TempFile(".mid");
     SetWindowTextA(box, "7");
     std::string title, offered;
     test::WhenDialogShows([&](HWND dialog) {
@@ -320,11 +312,6 @@ TEST_F(MainFrameTest, ExportAsksForAMidiFileAndWritesTheImageOfTheParameterInThe
     std::vector<std::uint8_t> written;
     ASSERT_EQ(ReadWholeFile(path, 1 << 20, written), 0u);
     EXPECT_EQ(written, curvio::BuildSmfImage(doc->Data(), 7).value());
-    DeleteFileA(path.c_str());
-
-    doc->SetModifiedFlag(false);
-    frame->SendMessage(WM_CLOSE);
-    Pump();
 }
 
 } // namespace

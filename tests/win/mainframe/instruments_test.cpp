@@ -62,10 +62,6 @@ std::vector<LRESULT> ItemData(HWND combo) {
     return data;
 }
 
-int Selection(HWND combo) {
-    return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-}
-
 std::string MenuText(HMENU menu, int position) {
     char text[256] = {};
     GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);

@@ -1,5 +1,7 @@
 #include "main_frame_fixture.h"
 
+#include "win/support/per_test_names.h"
+
 HMODULE MainFrameTest::s_resources = nullptr;
 
 void MainFrameTest::SetUpTestSuite() {
@@ -15,15 +17,12 @@ void MainFrameTest::TearDownTestSuite() {
 }
 
 void MainFrameTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_company =
-        std::string("CurvioTest-") + info->name() + "-" + std::to_string(GetCurrentProcessId());
+    m_company = curvio::test::PerTestName("CurvioTest");
     m_app.SetRegistryKey(m_company);
 }
 
 void MainFrameTest::TearDown() {
-    CRegKey software = CRegKey::Open(HKEY_CURRENT_USER, "Software", KEY_ALL_ACCESS);
-    DelRegTree(software.Get(), m_company);
+    curvio::test::DeleteCompanyKey(m_company);
 }
 
 CTestMainFrame* MainFrameTest::MakeFrame() {
@@ -66,4 +65,20 @@ void MainFrameTest::ClickSpin(const CSpinButton& spin, bool upper, bool right) {
 void MainFrameTest::PressKey(HWND edit, UINT key) {
     PostMessageA(edit, WM_KEYUP, key, 0);
     SendMessageA(edit, WM_KEYDOWN, key, 0);
+}
+
+std::string MainFrameTest::Text(HWND wnd) {
+    char text[256] = {};
+    GetWindowTextA(wnd, text, sizeof text);
+    return text;
+}
+
+int MainFrameTest::Selection(HWND combo) {
+    return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+}
+
+void MainFrameTest::Choose(HWND combo, int index) {
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELENDOK),
+                 reinterpret_cast<LPARAM>(combo));
 }

@@ -79,6 +79,11 @@ protected:
     void CloseFrame(CTestMainFrame* frame);
     // Handles the messages that are waiting.
     static void Pump();
+    // A window's text, a list's selected index, and a choice in a list as the user makes it:
+    // the selection, then its notification to the list's parent.
+    static std::string Text(HWND wnd);
+    static int Selection(HWND combo);
+    static void Choose(HWND combo, int index);
     // A click on the upper or lower half of an up/down button with the left or right button, or
     // a press of an arrow key in an edit, as the windows receive them: the release is queued
     // first, so that the button's repeat loop ends after its first step.

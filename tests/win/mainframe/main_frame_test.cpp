@@ -12,23 +12,6 @@
 
 namespace {
 
-std::string Text(HWND wnd) {
-    char text[256] = {};
-    GetWindowTextA(wnd, text, sizeof text);
-    return text;
-}
-
-int Selection(HWND combo) {
-    return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-}
-
-// Chooses an item as the user does: the list's selection, then its notification to its parent.
-void Choose(HWND combo, int index) {
-    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELENDOK),
-                 reinterpret_cast<LPARAM>(combo));
-}
-
 int IndexOfData(HWND combo, LPARAM data) {
     int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i)

@@ -38,21 +38,8 @@ HWND Descendant(HWND parent, int id) {
     return found.wnd;
 }
 
-std::string Text(HWND wnd) {
-    char text[256] = {};
-    SendMessageA(wnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 HWND WaitForBox(DWORD process) {
-    return WaitForWindow(
-        [&]() -> HWND {
-            for (HWND box : TopLevelWindows(process, "#32770"))
-                if (IsWindowVisible(box))
-                    return box;
-            return nullptr;
-        },
-        kTimeout);
+    return WaitForWindow([&] { return VisibleDialogOf(process); }, kTimeout);
 }
 
 class ProgramTest : public ::testing::Test {
@@ -72,14 +59,7 @@ protected:
 TEST_F(ProgramTest, NewDocumentFillsTheToolbarsAndCloseWritesTheSettingsBeforeAskingToSave) {
     ChildProcess program(WinePath(CURVIO_EXE), "");
     ASSERT_TRUE(program.Started());
-    HWND main = WaitForWindow(
-        [&]() -> HWND {
-            for (HWND w : TopLevelWindows(program.Id(), "CurvioWindowClass"))
-                if (IsWindowVisible(w))
-                    return w;
-            return nullptr;
-        },
-        kTimeout);
+    HWND main = WaitForShownMainWindow(program.Id(), kTimeout);
     ASSERT_NE(main, nullptr);
     HWND kind = Descendant(main, IDC_EVENT_KIND);
     ASSERT_NE(kind, nullptr);
@@ -87,8 +67,8 @@ TEST_F(ProgramTest, NewDocumentFillsTheToolbarsAndCloseWritesTheSettingsBeforeAs
     ASSERT_NE(WaitForWindow([&] { return IsWindowEnabled(kind) ? kind : nullptr; }, kTimeout),
               nullptr);
     EXPECT_EQ(SendMessageA(kind, CB_GETCURSEL, 0, 0), 0);
-    EXPECT_EQ(Text(Descendant(main, IDC_STEP)), "0.050");
-    EXPECT_EQ(Text(Descendant(main, IDC_BEATS)), "4");
+    EXPECT_EQ(WindowText(Descendant(main, IDC_STEP)), "0.050");
+    EXPECT_EQ(WindowText(Descendant(main, IDC_BEATS)), "4");
     EXPECT_EQ(SendMessageA(Descendant(main, IDC_ZOOM), CB_GETCURSEL, 0, 0), 6);
     HWND tpqn = Descendant(main, IDC_TPQN);
     EXPECT_EQ(SendMessageA(tpqn, CB_GETITEMDATA, SendMessageA(tpqn, CB_GETCURSEL, 0, 0), 0), 120);
