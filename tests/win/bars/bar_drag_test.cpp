@@ -192,6 +192,15 @@ TEST(BarDrag, AFloatingBarDragsByItsCaptionDocksOverADockBarAndDoubleClicksToggl
     ASSERT_EQ(bars.Mini(*bars.b), mini);
     EXPECT_EQ(ScreenRect(mini->m_hWnd).left, frame.left + 30);
     EXPECT_EQ(ScreenRect(mini->m_hWnd).top, frame.top + 20);
+    // And by its background (the separator) the same way.
+    RECT separator = bars.b->GetItemRect(2);
+    POINT background{(separator.left + separator.right) / 2, separator.top + 5};
+    ClientToScreen(bars.b->m_hWnd, &background);
+    test::Drag(bars.b->m_hWnd, bars.b->m_hWnd, background,
+               {POINT{background.x - 10, background.y + 15}});
+    ASSERT_EQ(bars.Mini(*bars.b), mini);
+    EXPECT_EQ(ScreenRect(mini->m_hWnd).left, frame.left + 20);
+    EXPECT_EQ(ScreenRect(mini->m_hWnd).top, frame.top + 35);
 
     // Onto the bottom edge: docked there, horizontal, the tool window gone.
     frame = ScreenRect(mini->m_hWnd);
