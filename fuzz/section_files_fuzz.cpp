@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const curvio::Section& section : file.Sections())
         curvio::BuildParameterNameTable(file, section.name);
 
-    const curvio::ImportedInstruments imported = curvio::ImportInsFile(
+    const curvio::InstrumentModels imported = curvio::ImportInsFile(
         text, {".Instrument Definitions", ".Controller Names", ".RPN Names", ".NRPN Names"});
     for (const curvio::SectionFile* names :
          {&imported.controllers, &imported.rpns, &imported.nrpns})

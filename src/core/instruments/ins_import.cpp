@@ -43,8 +43,8 @@ void ResolveNames(SectionFile& model) {
 
 } // namespace
 
-ImportedInstruments ImportInsFile(std::string_view text, const InsGroupHeaders& headers) {
-    ImportedInstruments result;
+InstrumentModels ImportInsFile(std::string_view text, const InsGroupHeaders& headers) {
+    InstrumentModels result;
     SectionFile* group = nullptr;
     SectionLines* current = nullptr;
     for (std::string_view line : ContentLines(text)) {

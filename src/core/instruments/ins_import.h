@@ -3,7 +3,7 @@
 // groups opened by lines that start with "." (instrument definitions, controller names, RPN
 // names, NRPN names, and others that are skipped). A names list may start with "BasedOn=" and
 // take the lines of an earlier list of its group, overriding those of the same key.
-#include "core/sections/section_file.h"
+#include "core/instruments/instrument_models.h"
 
 #include <string>
 #include <string_view>
@@ -18,16 +18,9 @@ struct InsGroupHeaders {
     std::string nrpns;
 };
 
-struct ImportedInstruments {
-    SectionFile instruments;
-    SectionFile controllers;
-    SectionFile rpns;
-    SectionFile nrpns;
-};
-
 // The four groups of the file's bytes. In the three names groups every list has its "BasedOn"
 // resolved (against a base earlier in the file, which is resolved already; a later base is
 // taken as it stands) and its lines sorted by number.
-ImportedInstruments ImportInsFile(std::string_view text, const InsGroupHeaders& headers);
+InstrumentModels ImportInsFile(std::string_view text, const InsGroupHeaders& headers);
 
 } // namespace curvio

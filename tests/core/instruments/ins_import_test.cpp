@@ -16,32 +16,32 @@ std::vector<std::string> NamesOf(const SectionFile& file) {
 }
 
 TEST(InsImport, SectionsGoToTheModelOfTheirGroupAndOtherGroupsAreSkipped) {
-    const ImportedInstruments imported = ImportInsFile("; header comment\r\n"
-                                                       "[Before any group]\r\n"
-                                                       "1=lost\r\n"
-                                                       ".patch names\r\n"
-                                                       "[Patches]\r\n"
-                                                       "0=Piano\r\n"
-                                                       ".CONTROLLER NAMES\r\n"
-                                                       "2=before a section\r\n"
-                                                       "[Ctl]\r\n"
-                                                       "  7=Volume  \r\n"
-                                                       "\r\n"
-                                                       "1=Modulation\r\n"
-                                                       ".Instrument Definitions\r\n"
-                                                       "[Synth]\r\n"
-                                                       "Control=Ctl\r\n"
-                                                       "Patch[*]=Patches\r\n"
-                                                       ".RPN Names\r\n"
-                                                       "[Rpn]\r\n"
-                                                       "0=Bend range\r\n"
-                                                       ".NRPN Names\n"
-                                                       "[Nrpn]\n"
-                                                       "200=Cutoff\n"
-                                                       ".Controller Names\n"
-                                                       "[More]\n"
-                                                       "3=Three\n",
-                                                       kHeaders);
+    const InstrumentModels imported = ImportInsFile("; header comment\r\n"
+                                                    "[Before any group]\r\n"
+                                                    "1=lost\r\n"
+                                                    ".patch names\r\n"
+                                                    "[Patches]\r\n"
+                                                    "0=Piano\r\n"
+                                                    ".CONTROLLER NAMES\r\n"
+                                                    "2=before a section\r\n"
+                                                    "[Ctl]\r\n"
+                                                    "  7=Volume  \r\n"
+                                                    "\r\n"
+                                                    "1=Modulation\r\n"
+                                                    ".Instrument Definitions\r\n"
+                                                    "[Synth]\r\n"
+                                                    "Control=Ctl\r\n"
+                                                    "Patch[*]=Patches\r\n"
+                                                    ".RPN Names\r\n"
+                                                    "[Rpn]\r\n"
+                                                    "0=Bend range\r\n"
+                                                    ".NRPN Names\n"
+                                                    "[Nrpn]\n"
+                                                    "200=Cutoff\n"
+                                                    ".Controller Names\n"
+                                                    "[More]\n"
+                                                    "3=Three\n",
+                                                    kHeaders);
     EXPECT_EQ(NamesOf(imported.instruments), (std::vector<std::string>{"Synth"}));
     // The instrument model keeps its order; its lines are not numbers.
     EXPECT_EQ(*imported.instruments.FindSection("Synth"),
@@ -91,7 +91,7 @@ TEST(InsImport, BasedOnTakesTheBaseLinesAndOverridesThoseOfTheSameKey) {
     };
     for (const auto& c : cases) {
         const std::string text = std::string(".Controller Names\n") + c.names;
-        const ImportedInstruments imported = ImportInsFile(text, kHeaders);
+        const InstrumentModels imported = ImportInsFile(text, kHeaders);
         const SectionLines* lines = imported.controllers.FindSection(c.list);
         ASSERT_NE(lines, nullptr) << c.what;
         EXPECT_EQ(*lines, c.lines) << c.what;
@@ -99,14 +99,14 @@ TEST(InsImport, BasedOnTakesTheBaseLinesAndOverridesThoseOfTheSameKey) {
 }
 
 TEST(InsImport, InheritanceStaysWithinItsGroupAndNotInTheInstruments) {
-    const ImportedInstruments imported = ImportInsFile(".RPN Names\n"
-                                                       "[Base]\n1=Fine tune\n"
-                                                       ".NRPN Names\n"
-                                                       "[Derived]\nBasedOn=Base\n5=Five\n"
-                                                       ".Instrument Definitions\n"
-                                                       "[Base]\nRPN=x\n"
-                                                       "[Synth]\nBasedOn=Base\nNRPN=Derived\n",
-                                                       kHeaders);
+    const InstrumentModels imported = ImportInsFile(".RPN Names\n"
+                                                    "[Base]\n1=Fine tune\n"
+                                                    ".NRPN Names\n"
+                                                    "[Derived]\nBasedOn=Base\n5=Five\n"
+                                                    ".Instrument Definitions\n"
+                                                    "[Base]\nRPN=x\n"
+                                                    "[Synth]\nBasedOn=Base\nNRPN=Derived\n",
+                                                    kHeaders);
     EXPECT_EQ(*imported.nrpns.FindSection("Derived"), (SectionLines{"BasedOn=Base", "5=Five"}));
     EXPECT_EQ(*imported.instruments.FindSection("Synth"),
               (SectionLines{"BasedOn=Base", "NRPN=Derived"}));
@@ -114,7 +114,7 @@ TEST(InsImport, InheritanceStaysWithinItsGroupAndNotInTheInstruments) {
 
 TEST(InsImport, AFileWithoutGroupsGivesEmptyModels) {
     for (const char* text : {"", "[A]\n1=x\n", "\xff\xfe[A", ".\n[A]\n1=x\n"}) {
-        const ImportedInstruments imported = ImportInsFile(text, kHeaders);
+        const InstrumentModels imported = ImportInsFile(text, kHeaders);
         EXPECT_TRUE(imported.instruments.Sections().empty());
         EXPECT_TRUE(imported.controllers.Sections().empty());
         EXPECT_TRUE(imported.rpns.Sections().empty());

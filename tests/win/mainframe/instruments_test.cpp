@@ -265,8 +265,11 @@ TEST_F(InstrumentsTest, TheKindsParameterMenuSitsInTheEditMenuAndItsNamesSetTheL
     CMainFrame* frame = MakeFrameWithDocument(doc);
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(doc, nullptr);
-    HMENU edit = GetSubMenu(m_app.GetFirstDocTemplate()->m_hMenuShared, 1);
+    HMENU documentMenu = m_app.GetFirstDocTemplate()->m_hMenuShared;
+    HMENU edit = GetSubMenu(documentMenu, 1);
     ASSERT_NE(edit, nullptr);
+    // The same menu is the editor view's context menu, with the names in it.
+    EXPECT_EQ(MenuText(documentMenu, 1), LoadResString(IDS_VIEW_CONTEXT_MENU));
     const int plainCount = GetMenuItemCount(edit);
     ASSERT_GT(plainCount, 12);
     doc->SetEventKind(curvio::EventKind::PitchWheel);
