@@ -41,7 +41,7 @@ DWORD AlignOf(curvio::DockSide side) {
 }
 } // namespace
 
-bool DragControlBar(CBarSite& site, CControlBar& bar, POINT start) {
+void DragControlBar(CBarSite& site, CControlBar& bar, POINT start) {
     CMiniDockFrame* mini = site.GetMiniFrame(&bar);
     bool floating = bar.IsFloating() && mini;
     RECT current = WindowRectOf(floating ? mini->m_hWnd : bar.m_hWnd);
@@ -69,7 +69,7 @@ bool DragControlBar(CBarSite& site, CControlBar& bar, POINT start) {
     });
     frame.Hide();
     if (!released || !drag.Moved())
-        return false;
+        return;
     RECT shape = ToRect(drag.Shape());
     // Docking a floating bar destroys its tool window, which may be the window whose message
     // started this drag; nothing of it is touched after this.
@@ -77,13 +77,12 @@ bool DragControlBar(CBarSite& site, CControlBar& bar, POINT start) {
         site.DockControlBar(&bar, AlignOf(*side), &shape);
     else
         site.FloatControlBar(&bar, POINT{shape.left, shape.top});
-    return true;
 }
 
-bool ResizeFloatingBar(CBarSite& site, CControlBar& bar, curvio::SizingEdge edge, POINT start) {
+void ResizeFloatingBar(CBarSite& site, CControlBar& bar, curvio::SizingEdge edge, POINT start) {
     CMiniDockFrame* mini = site.GetMiniFrame(&bar);
     if (!mini || !bar.IsFloating())
-        return false;
+        return;
     curvio::FloatResize resize(edge, ToBar(WindowRectOf(mini->m_hWnd)),
                                ToBar(CMiniDockFrame::FrameSize(bar, SIZE{0, 0})), ToBar(start));
     auto modeOf = [](const curvio::FitRequest& request) {
@@ -103,14 +102,13 @@ bool ResizeFloatingBar(CBarSite& site, CControlBar& bar, curvio::SizingEdge edge
     });
     frame.Hide();
     if (!released || !moved)
-        return false;
+        return;
     // Committing the layout makes the wrap width the bar's floating width from now on.
     curvio::FitRequest request = resize.Request(ToBar(last));
     bar.CalcDynamicLayout(request.length, modeOf(request) | LM_COMMIT);
     SIZE size = bar.MeasureLayout(bar.m_nMRUWidth, LM_HORZ | LM_MRUWIDTH);
     RECT placed = ToRect(resize.Place(ToBar(size)));
     site.FloatControlBar(&bar, POINT{placed.left, placed.top});
-    return true;
 }
 
 void ToggleDocking(CBarSite& site, CControlBar& bar) {

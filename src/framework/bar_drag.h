@@ -12,8 +12,7 @@
 class CBarSite;
 class CControlBar;
 
-// Each starts at the screen point of the button press and returns once the button is up;
-// true when the bar moved or changed size.
-bool DragControlBar(CBarSite& site, CControlBar& bar, POINT start);
-bool ResizeFloatingBar(CBarSite& site, CControlBar& bar, curvio::SizingEdge edge, POINT start);
+// Each starts at the screen point of the button press and returns once the button is up.
+void DragControlBar(CBarSite& site, CControlBar& bar, POINT start);
+void ResizeFloatingBar(CBarSite& site, CControlBar& bar, curvio::SizingEdge edge, POINT start);
 void ToggleDocking(CBarSite& site, CControlBar& bar);
