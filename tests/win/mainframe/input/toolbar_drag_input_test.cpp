@@ -114,4 +114,31 @@ TEST_F(ToolbarDragInputTest, ADoubleClickOnTheGripperFloatsTheBar) {
     EXPECT_EQ(mini.left, grip.x - 6);
 }
 
+TEST_F(ToolbarDragInputTest, ADoubleClickOnAFloatingBarsCaptionDocksItAgain) {
+    CToolBarEx& bar = m_frame->Bars().ViewBar();
+    m_frame->Site()->FloatControlBar(&bar, POINT{300, 300});
+    CMiniDockFrame* mini = m_frame->Site()->GetMiniFrame(&bar);
+    ASSERT_NE(mini, nullptr);
+    Pump();
+    RECT frame = ScreenRect(mini->m_hWnd);
+    POINT caption{frame.left + 20, frame.top + GetSystemMetrics(SM_CYFRAME) + 4};
+    ASSERT_EQ(SendMessageA(mini->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)),
+              HTCAPTION);
+    bool docked = WhileHandling(
+        [&] {
+            SetCursorPos(caption.x, caption.y);
+            Sleep(50);
+            for (int click = 0; click < 2; ++click) {
+                Mouse(MOUSEEVENTF_LEFTDOWN);
+                Sleep(20);
+                Mouse(MOUSEEVENTF_LEFTUP);
+                Sleep(20);
+            }
+        },
+        [&] { return !bar.IsFloating(); });
+    EXPECT_TRUE(docked);
+    EXPECT_EQ(bar.m_pDockBar, m_frame->Site()->GetDockBar(CBRS_ALIGN_TOP));
+    EXPECT_EQ(m_frame->Site()->GetMiniFrame(&bar), nullptr);
+}
+
 } // namespace
