@@ -28,8 +28,8 @@ void CTrackingFrame::Show(const RECT& rect, bool thick) {
         Draw(*m_shown);
     else
         // Nothing else paints under the frame while it is up, so that drawing it again in XOR
-        // takes it away cleanly.
-        LockWindowUpdate(GetDesktopWindow());
+        // takes it away cleanly. (Another program may hold the one lock; then it goes without.)
+        m_bLocked = LockWindowUpdate(GetDesktopWindow()) != FALSE;
     m_shown = TrackedFrame{rect, thick};
     Draw(*m_shown);
 }
@@ -39,7 +39,9 @@ void CTrackingFrame::Hide() {
         return;
     Draw(*m_shown);
     m_shown.reset();
-    LockWindowUpdate(nullptr);
+    if (m_bLocked)
+        LockWindowUpdate(nullptr);
+    m_bLocked = false;
 }
 
 void CTrackingFrame::Draw(const TrackedFrame& frame) {

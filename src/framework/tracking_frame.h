@@ -28,6 +28,7 @@ public:
 private:
     static void Draw(const TrackedFrame& frame);
     std::optional<TrackedFrame> m_shown;
+    bool m_bLocked = false;
 };
 
 // Follows the mouse with the capture on `wnd`, from the screen point `start`, until the left
