@@ -17,6 +17,14 @@ bool ModifierKeyDown() {
     return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
 }
 
+bool IsSystemMenuCommand(UINT command) {
+    for (UINT each : {SC_SIZE, SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_NEXTWINDOW, SC_PREVWINDOW,
+                      SC_CLOSE, SC_RESTORE})
+        if (command == each)
+            return true;
+    return false;
+}
+
 // Whether the item of `menu` with the id opens a submenu.
 bool OpensSubmenu(HMENU menu, UINT id) {
     const int count = menu ? GetMenuItemCount(menu) : 0;
@@ -227,9 +235,10 @@ bool CFrameWnd::TakeForHelp(UINT msg, WPARAM wParam, LPARAM lParam) {
             return false; // control notifications go on as usual
         command = LOWORD(wParam);
     } else {
+        // Only the commands of a system menu; opening the menus and what the system sends by
+        // itself (the screen saver, for one) go on as usual.
         command = static_cast<UINT>(wParam & 0xFFF0);
-        // Opening the menus is how the user reaches their commands.
-        if (command == SC_MOUSEMENU || command == SC_KEYMENU)
+        if (!IsSystemMenuCommand(command))
             return false;
     }
     top->m_pHelpMode->Choose(
