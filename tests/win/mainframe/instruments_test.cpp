@@ -237,6 +237,13 @@ TEST_F(InstrumentsTest, TheParameterBoxHoldsTheNamesOfTheActiveCurvesKind) {
     EXPECT_EQ(frame->GetParameterNumber(curvio::EventKind::ControlChange),
               curvio::ParameterNumberResult{7});
 
+    // A number typed with Enter picks the name of that number.
+    SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SetWindowTextA(box, "74");
+    SendMessageA(GetWindow(box, GW_CHILD), WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(controller.m_data.m_paramLabel, "Cutoff");
+    EXPECT_EQ(Selection(box), 3);
+
     // Another curve of the same kind keeps the list as it is; only the selection follows.
     SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("left in place"));
     activate(&otherController);
@@ -296,6 +303,9 @@ TEST_F(InstrumentsTest, TheKindsParameterMenuSitsInTheEditMenuAndItsNamesSetTheL
     EXPECT_EQ(Selection(frame->Bars().m_parameter), 2);
     OpenPopup(frame, names);
     EXPECT_EQ(Checked(names), (std::vector<int>{2}));
+    frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_PARAMETER_FIRST + 1, MF_HILITE),
+                       reinterpret_cast<LPARAM>(names));
+    EXPECT_EQ(PaneText(frame, 0), "Controller: makes this the parameter of the curve");
     frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO);
     EXPECT_EQ(doc->Data().m_paramLabel, "");
     EXPECT_EQ(Selection(frame->Bars().m_parameter), -1);
@@ -388,6 +398,13 @@ TEST_F(InstrumentsTest, ChoosingAnInstrumentFromTheMenuOrTheListSwitchesTheNames
     EXPECT_EQ(frame->m_settings.m_strInstrument, "Drums & Co");
     doc->SetModifiedFlag(false);
     CloseWithDocuments(frame);
+
+    // The choice is kept for the next start.
+    CTestMainFrame* next = MakeFrame();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Selection(next->Bars().m_instrument), 2);
+    EXPECT_EQ(PaneText(next, 4), "Drums & Co");
+    CloseFrame(next);
 }
 
 TEST_F(InstrumentsTest, MissingFilesOrAnUnknownInstrumentLeaveEverythingEmpty) {
