@@ -72,9 +72,16 @@ protected:
         BringInFront(m_frame->m_hWnd);
     }
 
+    // A window that a process started just before takes the front a little later under Wine
+    // and may take it from the one brought here, so the request is made again when it did not
+    // hold.
     static void BringInFront(HWND window) {
-        SetForegroundWindow(window);
-        ASSERT_TRUE(InFront(window));
+        bool front = false;
+        for (int attempt = 0; attempt < 3 && !front; ++attempt) {
+            SetForegroundWindow(window);
+            front = InFront(window);
+        }
+        ASSERT_TRUE(front);
     }
 
     void Press(WPARAM id = kSwitchHotKeyId) { m_frame->SendMessage(WM_HOTKEY, id, 0); }
