@@ -25,22 +25,10 @@ bool CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateC
     m_dwFrameStyle = style & FWS_ADDTOTITLE;
     HINSTANCE resources = GetResourceHandle();
     m_hIcon = LoadIconA(resources, MAKEINTRESOURCEA(resourceId));
+    if (!RegisterWindowClass(kChildClass, CS_DBLCLKS, m_hIcon, nullptr,
+                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr, ChildWndProc))
+        return false;
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof existing;
-    if (!GetClassInfoExA(instance, kChildClass, &existing)) {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = ChildWndProc;
-        wc.hInstance = instance;
-        wc.hIcon = m_hIcon;
-        wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kChildClass;
-        if (!RegisterClassExA(&wc))
-            return false;
-    }
     m_pPendingContext = context;
     bool autoDelete = m_bAutoDelete;
     m_bAutoDelete = false;

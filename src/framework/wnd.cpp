@@ -16,7 +16,7 @@ CWnd::~CWnd() {
 }
 
 bool CWnd::RegisterWindowClass(const char* name, UINT style, HICON icon, HCURSOR cursor,
-                               HBRUSH background, HICON smallIcon) {
+                               HBRUSH background, HICON smallIcon, WNDPROC procedure) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof existing;
@@ -25,7 +25,7 @@ bool CWnd::RegisterWindowClass(const char* name, UINT style, HICON icon, HCURSOR
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.style = style;
-    wc.lpfnWndProc = WndProc;
+    wc.lpfnWndProc = procedure ? procedure : WndProc;
     wc.hInstance = instance;
     wc.hIcon = icon;
     wc.hIconSm = smallIcon;

@@ -20,11 +20,12 @@ public:
     // Destroys the window when it still exists.
     ~CWnd() override;
 
-    // Registers a window class whose windows are run by this framework. Returns false only
-    // when the class does not exist afterwards.
+    // Registers a window class whose windows are run by this framework. `procedure` replaces
+    // the framework's own for windows with other default handling (MDI children). Returns false
+    // only when the class does not exist afterwards.
     static bool RegisterWindowClass(const char* name, UINT style = CS_DBLCLKS, HICON icon = nullptr,
                                     HCURSOR cursor = nullptr, HBRUSH background = nullptr,
-                                    HICON smallIcon = nullptr);
+                                    HICON smallIcon = nullptr, WNDPROC procedure = nullptr);
 
     // Creates the window of a class registered with RegisterWindowClass.
     bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x,

@@ -20,6 +20,22 @@ struct BeatGrid {
 // Beat length in units: 120 for quarter-note beats, 60 for eighths, 7 for 64ths.
 int BeatUnits(int beatUnit);
 
+// Marks of equal length along pixel columns (the beats of the grid, the measures of the time
+// ruler): mark k, from 0 up to `last`, lies at column trunc(k x units x zoom x scale). Marks
+// narrower than a pixel share columns.
+struct ColumnWalk {
+    std::int64_t units = 0;
+    double zoom = 0;
+    double scale = 1.0;
+    std::int64_t last = -1; // no marks at all below 0
+
+    std::int64_t ColumnOf(std::int64_t k) const;
+    // The first mark at or after column x, or last + 1.
+    std::int64_t FirstAtOrAfter(std::int64_t x) const;
+    // The last mark on the column of mark k.
+    std::int64_t LastOnColumnOf(std::int64_t k) const;
+};
+
 // Calls visit(x, beat, startsMeasure) for the beats whose column x lies in fromX..toX, in
 // order; beat counts from 0 at the canvas start and a measure starts at every beat that is a
 // multiple of the beats per measure. When several beats fall on one column only the last of

@@ -32,15 +32,15 @@ constexpr int kShortTickTop = 5;
 
 // The measures of a time ruler: measure k (from 0) starts at column trunc(k x L x zoom), L the
 // measure length in units, for k x L within the canvas length in units.
-struct MeasureWalk {
-    explicit MeasureWalk(const TimeRulerScale& scale) : zoom(scale.zoom) {
+struct MeasureWalk : ColumnWalk {
+    explicit MeasureWalk(const TimeRulerScale& scale) {
+        zoom = scale.zoom;
         if (!std::isfinite(zoom) || zoom <= 0 || scale.canvasWidth < 0) {
             return;
         }
         const std::int64_t perMeasure = std::max(scale.beatsPerMeasure, 1);
         beatUnits = BeatUnits(scale.beatUnit);
         units = perMeasure * beatUnits;
-        width = static_cast<double>(units) * zoom;
         const double canvasUnits = std::min(std::trunc(scale.canvasWidth / zoom), kMaxUnits);
         lastBeat = static_cast<std::int64_t>(std::floor(canvasUnits / beatUnits));
         last = static_cast<std::int64_t>(std::floor(canvasUnits / static_cast<double>(units)));
@@ -49,45 +49,9 @@ struct MeasureWalk {
     }
 
     bool Empty() const { return last < 0; }
-    std::int64_t ColumnOf(std::int64_t k) const {
-        return static_cast<std::int64_t>(static_cast<double>(k * units) * zoom);
-    }
-    // The first measure at or after column x, or last + 1.
-    std::int64_t FirstAtOrAfter(std::int64_t x) const {
-        std::int64_t k = 0;
-        if (x > 0) {
-            const double estimate = std::floor(static_cast<double>(x) / width) - 2;
-            k = static_cast<std::int64_t>(std::clamp(estimate, 0.0, static_cast<double>(last)));
-        }
-        while (k <= last && ColumnOf(k) < x) {
-            ++k;
-        }
-        return k;
-    }
-    // The last measure on the column of measure k.
-    std::int64_t LastOnColumnOf(std::int64_t k) const {
-        const std::int64_t x = ColumnOf(k);
-        std::int64_t m = k;
-        if (width < 1) {
-            const double estimate = std::ceil((static_cast<double>(x) + 1) / width) - 1;
-            m = static_cast<std::int64_t>(
-                std::clamp(estimate, static_cast<double>(k), static_cast<double>(last)));
-            while (m > k && ColumnOf(m) > x) {
-                --m;
-            }
-        }
-        while (m < last && ColumnOf(m + 1) == x) {
-            ++m;
-        }
-        return m;
-    }
 
-    double zoom = 0;
     std::int64_t beatUnits = 0;
-    std::int64_t units = 0;
-    double width = 0;
     std::int64_t lastBeat = -1;
-    std::int64_t last = -1;
     std::int64_t wholePixels = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "framework/resource_module.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
+#include "win/support/resource_fixture.h"
 #include "win_test_support.h"
 
 #include <gtest/gtest.h>
@@ -49,14 +50,8 @@ public:
 constexpr int kCanvasWidth = 2400;
 constexpr int kCanvasHeight = 600;
 
-class ChildFrameTest : public ::testing::Test {
+class ChildFrameTest : public curvio::test::ResourceModuleTest {
 protected:
-    static void SetUpTestSuite() {
-        HMODULE module = LoadLibraryExA(CRVRES_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr) << CRVRES_DLL;
-        SetResourceHandle(module);
-    }
-
     void SetUp() override {
         curvio::CanvasGeometry canvas;
         canvas.width = kCanvasWidth;

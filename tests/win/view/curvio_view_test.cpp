@@ -16,6 +16,7 @@
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
+#include "win/support/resource_fixture.h"
 #include "win_test_support.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +59,8 @@ void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) {
     EndMenu();
 }
 
-class CurvioViewTest : public ::testing::Test {
+class CurvioViewTest : public curvio::test::ResourceModuleTest {
 protected:
-    static void SetUpTestSuite() {
-        HMODULE module = LoadLibraryExA(CRVRES_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr) << CRVRES_DLL;
-        SetResourceHandle(module);
-    }
-
     void SetUp() override {
         SetCurrentCanvas(curvio::ComputeCanvasGeometry(1280, 1024, 1, 1));
         m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, CCurvioView>(IDR_CURVETYPE));
