@@ -6,6 +6,8 @@
 #include "document/curvio_doc.h"
 #include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
+#include "core/core_error.h"
+#include "core/midi/template_format.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "framework/app_prompt.h"
@@ -16,6 +18,7 @@
 #include "framework/mdi_child_wnd.h"
 #include "framework/document.h"
 #include "framework/resource_module.h"
+#include "framework/system_error.h"
 #include "framework/view.h"
 #include "host/track_number_dialog.h"
 #include "mainframe/settings/launch_entry.h"
@@ -212,8 +215,19 @@ void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
 }
 
 void CMainFrame::SelectInstrument() {
-    m_instrumentDisplay.SelectCurrentInstrument();
+    const std::optional<CInstrumentNames::FileFailure> failure =
+        m_instrumentDisplay.SelectCurrentInstrument();
     SyncBarsToDocument(ActiveToolbarDocument());
+    // The names the file would give are missing: say why instead of showing empty lists alone.
+    if (failure) {
+        std::string prefix = failure->path;
+        try {
+            prefix = curvio::FormatTemplate(LoadResString(IDS_INSTRUMENT_FILE_UNREADABLE),
+                                            {failure->path});
+        } catch (const curvio::CoreError&) {
+        }
+        ShowSystemError(AppPrompt(), prefix, failure->error, 0);
+    }
 }
 
 HMENU CMainFrame::DocumentMenu() {

@@ -296,5 +296,7 @@
 #define IDS_PARAMETER_MENU_TITLE 228
 #define IDS_INSTRUMENT_ITEM_PROMPT 1027
 #define IDS_PARAMETER_ITEM_PROMPT 1071
+// The program's own addition: a definition file that exists but cannot be read.
+#define IDS_INSTRUMENT_FILE_UNREADABLE 61941
 #define ID_INSTRUMENT_FIRST 10000
 #define ID_INSTRUMENT_LAST 13999

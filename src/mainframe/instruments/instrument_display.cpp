@@ -109,13 +109,14 @@ CInstrumentDisplay::~CInstrumentDisplay() {
     RemoveParameterMenu();
 }
 
-void CInstrumentDisplay::SelectCurrentInstrument() {
+std::optional<CInstrumentNames::FileFailure> CInstrumentDisplay::SelectCurrentInstrument() {
     // The menus of the old tables go with them: they must not stay in the document menu.
     RemoveParameterMenu();
     RedrawMenuBar();
-    m_names.SelectInstrument(m_current);
+    std::optional<CInstrumentNames::FileFailure> failure = m_names.SelectInstrument(m_current);
     m_shownKind = kRefreshNext;
     RefreshInstrumentList();
+    return failure;
 }
 
 bool CInstrumentDisplay::ChooseListEntry(int index) {

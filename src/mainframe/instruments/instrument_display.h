@@ -26,8 +26,9 @@ public:
     void SetFrame(HWND frame) { m_frame = frame; }
 
     // Loads the tables of the current instrument and refills the instrument list; the
-    // parameter box and menu are filled anew on their next refresh, whatever the kind.
-    void SelectCurrentInstrument();
+    // parameter box and menu are filled anew on their next refresh, whatever the kind. Gives
+    // the first program file that could not be read.
+    std::optional<CInstrumentNames::FileFailure> SelectCurrentInstrument();
     // The instrument list entry or the Instrument menu item chosen becomes the current
     // instrument. False when it names none.
     bool ChooseListEntry(int index);

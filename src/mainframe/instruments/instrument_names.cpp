@@ -43,13 +43,21 @@ curvio::SectionFile CInstrumentNames::LoadInstrumentList() const {
     return list;
 }
 
-void CInstrumentNames::SelectInstrument(const std::string& instrument) {
-    const curvio::SectionFile instruments = LoadInstrumentList();
+std::optional<CInstrumentNames::FileFailure>
+CInstrumentNames::SelectInstrument(const std::string& instrument) {
+    std::optional<FileFailure> failure;
+    auto load = [&failure](const std::string& path, curvio::SectionFile& file) {
+        const DWORD error = LoadSectionFile(path, file);
+        if (error != ERROR_SUCCESS && !failure)
+            failure = FileFailure{path, error};
+    };
+    curvio::SectionFile instruments;
+    load(m_instrumentPath, instruments);
     std::array<curvio::SectionFile, curvio::kParameterKinds> names;
     // The names files are read only for an instrument the instrument file holds.
     if (instruments.FindSection(instrument))
         for (size_t kind = 0; kind < curvio::kParameterKinds; ++kind)
-            LoadSectionFile(m_namesPaths[kind], names[kind]);
+            load(m_namesPaths[kind], names[kind]);
     m_tables = curvio::SelectInstrumentTables(instruments, {&names[0], &names[1], &names[2]},
                                               instrument, m_texts);
     for (size_t kind = 0; kind < curvio::kParameterKinds; ++kind) {
@@ -61,6 +69,7 @@ void CInstrumentNames::SelectInstrument(const std::string& instrument) {
             AppendMenuA(m_popups[kind], MF_STRING, ID_PARAMETER_FIRST + i,
                         curvio::MenuItemText(entries[i].name).c_str());
     }
+    return failure;
 }
 
 const curvio::ParameterNameTable& CInstrumentNames::Table(curvio::ParameterKind kind) const {

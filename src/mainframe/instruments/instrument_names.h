@@ -26,9 +26,15 @@ public:
     // The instrument file: one section per instrument, in file order. Empty when the file is
     // missing or cannot be read.
     curvio::SectionFile LoadInstrumentList() const;
+    // A program file that exists but could not be read.
+    struct FileFailure {
+        std::string path;
+        DWORD error = 0;
+    };
     // Loads the three tables of the instrument named so (case-insensitively) and makes their
-    // menus anew; an instrument the file does not hold empties them.
-    void SelectInstrument(const std::string& instrument);
+    // menus anew; an instrument the file does not hold empties them. A file that cannot be
+    // read counts as empty; the first such file is returned so the user can be told.
+    std::optional<FileFailure> SelectInstrument(const std::string& instrument);
 
     const curvio::ParameterNameTable& Table(curvio::ParameterKind kind) const;
     // One item per entry of the table (up to the id range), id 20000 + index, the name with

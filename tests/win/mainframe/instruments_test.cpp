@@ -8,6 +8,7 @@
 #include "framework/doc_template.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/view.h"
+#include "support/dialog_driver.h"
 
 #include <commctrl.h>
 
@@ -444,6 +445,39 @@ TEST_F(InstrumentsTest, MissingFilesOrAnUnknownInstrumentLeaveEverythingEmpty) {
         frame->m_pDocument = nullptr;
         CloseFrame(frame);
     }
+}
+
+TEST_F(InstrumentsTest, ANamesFileThatCannotBeReadIsReportedAndOnlyItsNamesAreMissing) {
+    WriteInstrumentFiles();
+    fs::remove(m_folder / "Controllers.ini");
+    fs::create_directories(m_folder / "Controllers.ini"); // a folder where the file should be
+    StoreCurrentInstrument("General Synth");
+    std::string message;
+    int boxes = 0;
+    test::WhenDialogShows([&](HWND box) {
+        ++boxes;
+        message = test::ItemText(box, 0xFFFF);
+        test::Press(box, IDOK);
+    });
+    CTestMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    Pump();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_NE(message.find((m_folder / "Controllers.ini").string()), std::string::npos) << message;
+    EXPECT_EQ(Items(frame->Bars().m_instrument).size(), 3u);
+    EXPECT_EQ(PaneText(frame, 4), "General Synth");
+    CFakeCurveDoc controller;
+    controller.m_data.m_eventKind = curvio::EventKind::ControlChange;
+    frame->m_pDocument = &controller;
+    frame->SyncBarsToDocument(&controller);
+    EXPECT_TRUE(Items(frame->Bars().m_parameter).empty());
+    CFakeCurveDoc rpn;
+    rpn.m_data.m_eventKind = curvio::EventKind::Rpn;
+    frame->m_pDocument = &rpn;
+    frame->SyncBarsToDocument(&rpn);
+    EXPECT_EQ(Items(frame->Bars().m_parameter).size(), 2u);
+    frame->m_pDocument = nullptr;
+    CloseFrame(frame);
 }
 
 } // namespace
