@@ -2,6 +2,29 @@
 
 #include "framework/resource_module.h"
 
+namespace {
+// Messages the dialog manager answers with the dialog procedure's return value itself rather
+// than with DWLP_MSGRESULT.
+bool AnsweredByReturnValue(UINT msg) {
+    switch (msg) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 INT_PTR CDialog::DoModal() {
     return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), m_hParent,
                            DialogProc, reinterpret_cast<LPARAM>(this));
@@ -61,6 +84,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
         return self->OnCommand(wParam, lParam) ? TRUE : FALSE;
     INT_PTR result = 0;
     if (self->OnDialogMessage(msg, wParam, lParam, result)) {
+        if (AnsweredByReturnValue(msg))
+            return result;
         SetWindowLongPtrA(wnd, DWLP_MSGRESULT, result);
         return TRUE;
     }

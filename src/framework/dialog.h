@@ -22,7 +22,7 @@ protected:
     virtual void OnCancel();
     virtual void OnCommandHelp();
     // Messages of the dialog other than WM_INITDIALOG and WM_COMMAND; false leaves them to the
-    // dialog manager.
+    // dialog manager. `result` is the message's answer (for WM_CTLCOLOR* the brush).
     virtual bool OnDialogMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result);
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
 

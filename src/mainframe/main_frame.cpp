@@ -23,6 +23,7 @@
 #include "host/track_number_dialog.h"
 #include "mainframe/settings/launch_entry.h"
 #include "mainframe/switch_hot_key.h"
+#include "mainframe/tip_dialog.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
@@ -60,7 +61,7 @@ curvio::AcceleratorTable EntriesOf(HACCEL table) {
     return entries;
 }
 
-// The folder of the program file, where the program keeps its instrument definitions.
+// The folder of the program file, where the program keeps its instrument definitions and tips.
 std::string ProgramFolder() {
     const std::string& exe = GetApp()->m_strExePath;
     const size_t slash = exe.find_last_of("\\/");
@@ -111,6 +112,9 @@ CMainFrame::CMainFrame()
     MapCommand(ID_DEFAULT_HELP, [this] { ShowHelp(0, HELP_FINDER); });
     MapCommand(ID_HELP, [this] { OnHelp(); });
     MapCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
+    // The tip dialog changes the general options in place; the close writes them.
+    MapCommand(ID_HELP_TIPS,
+               [this] { CTipDialog(m_hWnd, m_settings.m_general, ProgramFolder()).DoModal(); });
     MapCommand(ID_HOST_SELECTTRACK, [this] {
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();

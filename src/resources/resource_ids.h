@@ -92,6 +92,22 @@
 #define ID_APP_CLEANUP 32779
 #define ID_HELP_TIPS 32894
 
+// The tip dialog: its template and controls, the tips file beside the program, the key of a
+// tip's text, the caption, and the text shown when there is no tip (it takes the file's path).
+// Without a tip the title is the error caption; the two fonts take the dialog font's character
+// set and fallback face.
+#define IDD_TIP 191
+#define IDC_TIP_TITLE 1040
+#define IDC_TIP_TEXT 1041
+#define IDC_TIP_PREVIOUS 1081
+#define IDC_TIP_NEXT 1082
+#define IDC_TIP_AT_STARTUP 1083
+#define IDC_TIP_LIST 1104
+#define IDS_TIPS_FILE 1163
+#define IDS_TIPS_NONE 1164
+#define IDS_TIPS_TEXT_KEY 1165
+#define IDS_TIP_CAPTION 1167
+
 // Child window ids of the MDI frame: the first MDI child gets this id, the client window its own.
 #define ID_MDI_FIRST_CHILD 0xFF00
 #define ID_PANE_FIRST 0xE900
