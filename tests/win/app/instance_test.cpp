@@ -33,6 +33,46 @@ std::string TempFolder() {
     return temp;
 }
 
+// A string of the program's resource module.
+std::string ProgramText(UINT id) {
+    return ResourceText(WinePath(CURVIO_RESOURCES), id);
+}
+
+// A stored settings value, written where the program reads it and removed afterwards.
+class StoredValue {
+public:
+    StoredValue(UINT nameId, const std::vector<uint8_t>& bytes)
+        : m_profile(ProgramText(IDS_REGISTRY_KEY), "curvio"),
+          m_section(ProgramText(IDS_SETTINGS_SECTION)), m_name(ProgramText(nameId)) {
+        Write(bytes);
+    }
+    ~StoredValue() { m_profile.DeleteProfileEntry(m_section, m_name); }
+    void Write(const std::vector<uint8_t>& bytes) {
+        m_profile.WriteProfileBinary(m_section, m_name, bytes);
+    }
+
+private:
+    CRegistryProfile m_profile;
+    std::string m_section;
+    std::string m_name;
+};
+
+// Start-up has run to its end, or into the loop of the tip dialog it opens, once the main
+// window answers a message.
+void WaitForStartUp(HWND main) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, kTimeout, &answer);
+}
+
+// The program's tip dialog, shown or not yet.
+HWND TipDialogOf(DWORD process) {
+    const std::string caption = ProgramText(IDS_TIP_CAPTION);
+    for (HWND dialog : TopLevelWindows(process, "#32770"))
+        if (WindowText(dialog).rfind(caption, 0) == 0)
+            return dialog;
+    return nullptr;
+}
+
 // A first instance with its main window up; closed again at the end of the test.
 class FirstInstanceTest : public ::testing::Test {
 protected:
@@ -84,6 +124,8 @@ protected:
         EXPECT_EQ(TopLevelWindows(second.Id(), "#32770").size(), 0u);
     }
 
+    // No tip dialog in front of the first instance's window.
+    StoredValue m_noStartupTips{IDS_GENERAL_OPTIONS, GeneralOptionsWithoutStartupTips()};
     std::unique_ptr<ChildProcess> m_first;
     HWND m_main = nullptr;
 };
@@ -163,45 +205,35 @@ TEST_F(FirstInstanceTest, SecondStartWithoutAPathPassesNothing) {
     EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
 }
 
-// A string of the program's resource module.
-std::string ProgramText(UINT id) {
-    return ResourceText(WinePath(CURVIO_RESOURCES), id);
-}
-
-// A stored settings value, written where the program reads it and removed afterwards.
-class StoredValue {
-public:
-    StoredValue(UINT nameId, const std::vector<uint8_t>& bytes)
-        : m_profile(ProgramText(IDS_REGISTRY_KEY), "curvio"),
-          m_section(ProgramText(IDS_SETTINGS_SECTION)), m_name(ProgramText(nameId)) {
-        Write(bytes);
-    }
-    ~StoredValue() { m_profile.DeleteProfileEntry(m_section, m_name); }
-    void Write(const std::vector<uint8_t>& bytes) {
-        m_profile.WriteProfileBinary(m_section, m_name, bytes);
-    }
-
-private:
-    CRegistryProfile m_profile;
-    std::string m_section;
-    std::string m_name;
-};
-
 TEST(StartWithStoredOptions, NoNewDocumentAtStartupOpensNothingButAnExplicitFile) {
-    // The full record and a one-byte value (the rest taken from the defaults) both clear the
-    // new-document flag.
-    const std::vector<std::vector<uint8_t>> values = {{0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0}, {0}};
+    // A full record (with the start-up tips off) and a one-byte value (the rest taken from the
+    // defaults, which show the tips) both clear the new-document flag. The tip dialog opens
+    // only at a start without a file.
+    struct Case {
+        std::vector<uint8_t> value;
+        bool tips;
+    };
+    std::vector<uint8_t> full = GeneralOptionsWithoutStartupTips();
+    full[0] = 0;
+    const Case cases[] = {{full, false}, {{0}, true}};
     std::string name = "explicit-" + std::to_string(GetCurrentProcessId()) + ".cvd";
     std::string path = TempFolder() + name;
     WriteNewCurveDocument(path);
-    for (const auto& value : values) {
-        StoredValue stored(IDS_GENERAL_OPTIONS, value);
+    for (const Case& c : cases) {
+        StoredValue stored(IDS_GENERAL_OPTIONS, c.value);
         for (bool withFile : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.value.size()) + (withFile ? " with a file" : ""));
             ChildProcess program(kCurvio, withFile ? Quoted(path) : "");
             HWND main = WaitForShownMainWindow(program.Id(), kTimeout);
             ASSERT_NE(main, nullptr);
-            EXPECT_EQ(DocumentWindows(main).size(), withFile ? 1u : 0u)
-                << value.size() << " " << withFile;
+            WaitForStartUp(main);
+            HWND tip = TipDialogOf(program.Id());
+            EXPECT_EQ(tip != nullptr, c.tips && !withFile);
+            if (tip) {
+                PostMessageA(tip, WM_COMMAND, IDOK, 0);
+                WaitForWindow([tip] { return IsWindow(tip) ? nullptr : tip; }, kTimeout);
+            }
+            EXPECT_EQ(DocumentWindows(main).size(), withFile ? 1u : 0u);
             PostMessageA(main, WM_CLOSE, 0, 0);
             EXPECT_EQ(program.Wait(kTimeout), 0u);
         }
@@ -226,6 +258,7 @@ TEST(StartWithStoredLayout, MaximisedOnlyWithTheStartSwitchOrAPlainShowRequest) 
     };
     std::vector<uint8_t> layout(44, 0);
     StoredValue stored(IDS_SETTINGS_WINDOW_LAYOUT, layout);
+    StoredValue noStartupTips(IDS_GENERAL_OPTIONS, GeneralOptionsWithoutStartupTips());
     for (const Case& c : cases) {
         // The program stores its own state at close, so every start gets the value afresh.
         layout[16] = c.wasMaximized ? 1 : 0;
@@ -302,6 +335,7 @@ TEST(StartFromAFolderWithBlanks, RegistersTheShortPathAndTakesShellDocumentsOver
     ASSERT_GT(GetShortPathNameA(exe.c_str(), shortExe, sizeof shortExe), 0u);
     ASSERT_EQ(std::string(shortExe).find(' '), std::string::npos) << shortExe;
 
+    StoredValue noStartupTips(IDS_GENERAL_OPTIONS, GeneralOptionsWithoutStartupTips());
     ChildProcess program(exe, "");
     HWND main = WaitForWindow(
         [&] {

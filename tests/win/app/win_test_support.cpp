@@ -1,5 +1,7 @@
 #include "win_test_support.h"
 
+#include "core/settings/general_options.h"
+
 #include <cstdio>
 
 std::string WinePath(const std::string& linuxPath) {
@@ -41,6 +43,13 @@ DWORD ChildProcess::Wait(DWORD timeoutMs) {
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(m_info.hProcess, &code);
     return code;
+}
+
+std::vector<std::uint8_t> GeneralOptionsWithoutStartupTips() {
+    curvio::GeneralOptions options;
+    options.m_bTipsAtStartup = false;
+    const auto bytes = options.ToBytes();
+    return {bytes.begin(), bytes.end()};
 }
 
 HWND WaitForWindow(const std::function<HWND()>& find, DWORD timeoutMs) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that start the program as a separate process and look at its windows.
 #include <windows.h>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ public:
 private:
     PROCESS_INFORMATION m_info{};
 };
+
+// The general option record the program starts with when none is stored, but with the tip
+// dialog at start-up turned off. Tests that start the program without a document store it, so
+// that no modal dialog stands in front of the main window.
+std::vector<std::uint8_t> GeneralOptionsWithoutStartupTips();
 
 // Polls until `find` returns a window or `timeoutMs` passes.
 HWND WaitForWindow(const std::function<HWND()>& find, DWORD timeoutMs);

@@ -46,7 +46,12 @@ class ProgramTest : public ::testing::Test {
 protected:
     // The program's own profile; its settings section is cleared before and after.
     ProgramTest() : m_profile("Curvio", "curvio") {}
-    void SetUp() override { Clear(); }
+    void SetUp() override {
+        Clear();
+        // No tip dialog in front of the main window.
+        m_profile.WriteProfileBinary("Options", "GeneralOptions",
+                                     GeneralOptionsWithoutStartupTips());
+    }
     void TearDown() override { Clear(); }
     void Clear() {
         CRegKey app = CRegKey::Open(HKEY_CURRENT_USER, m_profile.AppKeyPath(), KEY_ALL_ACCESS);
@@ -93,6 +98,8 @@ TEST_F(ProgramTest, NewDocumentFillsTheToolbarsAndCloseWritesTheSettingsBeforeAs
     EXPECT_EQ(std::string(caption), title.substr(0, title.size() - 1) + " *]");
 
     const std::string section = "Options";
+    // What the program read at start-up is written again at the close.
+    m_profile.DeleteProfileEntry(section, "GeneralOptions");
     PostMessageA(main, WM_CLOSE, 0, 0);
     HWND box = WaitForBox(program.Id());
     ASSERT_NE(box, nullptr);

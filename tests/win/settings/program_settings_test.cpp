@@ -2,6 +2,7 @@
 // key full of garbage both start, and the close writes every record in its layout.
 #include "core/settings/general_options.h"
 #include "settings_fixture.h"
+#include "win_test_support.h"
 
 #include "resources/resource_ids.h"
 
@@ -15,6 +16,9 @@ protected:
         m_profileCompany = LoadResString(IDS_REGISTRY_KEY);
         m_section = LoadResString(IDS_SETTINGS_SECTION);
         Profile().Unregister();
+        // No tip dialog in front of the main window, but for the first run.
+        Profile().WriteProfileBinary(m_section, LoadResString(IDS_GENERAL_OPTIONS),
+                                     GeneralOptionsWithoutStartupTips());
     }
     void TearDown() override { Profile().Unregister(); }
 
@@ -64,8 +68,21 @@ protected:
 };
 
 TEST_F(ProgramSettingsTest, FirstRunStartsWithDefaultsAndItsCloseWritesTheLayouts) {
-    RunAndClose();
-    EXPECT_EQ(Stored(IDS_GENERAL_OPTIONS), (Bytes{1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0}));
+    Profile().Unregister();
+    // The first run shows the first tip of the tips file beside the program; closing the
+    // dialog moves on to the next tip.
+    std::string tipCaption;
+    RunAndClose([&](HWND frame) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(frame, &process);
+        HWND tip = WaitForWindow([&] { return VisibleDialogOf(process); }, 20000);
+        ASSERT_NE(tip, nullptr) << "no tip dialog at the first start";
+        tipCaption = WindowText(tip);
+        PostMessageA(tip, WM_COMMAND, IDOK, 0);
+        WaitForWindow([tip] { return IsWindow(tip) ? nullptr : tip; }, 20000);
+    });
+    EXPECT_EQ(tipCaption, LoadResString(IDS_TIP_CAPTION) + " - 1");
+    EXPECT_EQ(Stored(IDS_GENERAL_OPTIONS), (Bytes{1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0}));
     EXPECT_EQ(Stored(IDS_SETTINGS_DELIVERY_OPTIONS), (Bytes{1, 0, 0x00, 0x20, 1, 1, 0, 0}));
     const Bytes layout = Stored(IDS_SETTINGS_WINDOW_LAYOUT);
     ASSERT_EQ(layout.size(), 44u);
