@@ -20,12 +20,8 @@ class DocBarTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
-        m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, CCurvioView>(IDR_CURVETYPE));
-        m_app.GetFirstDocTemplate()->LoadTemplate();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
-                                       nullptr));
-        m_app.m_pMainWnd = m_frame;
+        m_frame = MakeCurveFrame<CChildFrame, CCurvioView>();
+        ASSERT_NE(m_frame, nullptr);
         MoveWindow(m_frame->m_hWnd, 0, 0, 800, 600, TRUE);
         ShowWindow(m_frame->m_hWnd, SW_SHOW);
     }

@@ -193,11 +193,8 @@ class CurveFrameTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
-        m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
-                                       nullptr));
-        m_app.m_pMainWnd = m_frame;
+        m_frame = MakeCurveFrame<CMDIChildWnd, CView>();
+        ASSERT_NE(m_frame, nullptr);
         m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
         m_doc = dynamic_cast<CCurvioDoc*>(m_frame->GetActiveDocument());
         ASSERT_NE(m_doc, nullptr);

@@ -166,14 +166,9 @@ protected:
     }
     // A main frame with the curve document template, and a new document in it.
     CMainFrame* MakeFrameWithDocument(CCurvioDoc*& doc) {
-        m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
-        auto* frame = new CMainFrame;
-        if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
-                              nullptr)) {
-            delete frame;
+        CMainFrame* frame = MakeCurveFrame<CMDIChildWnd, CView>();
+        if (!frame)
             return nullptr;
-        }
-        m_app.m_pMainWnd = frame;
         frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
         doc = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
         return frame;

@@ -2,6 +2,8 @@
 // The program's application object and main frame in the test process, with a per-test
 // profile, the real resource module and a curve document stand-in the frame takes as active.
 #include "app/curvio_app.h"
+#include "document/curvio_doc.h"
+#include "framework/doc_template.h"
 #include "framework/document.h"
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"
@@ -75,6 +77,19 @@ protected:
 
     // A main frame made as start-up makes it; deleted when its window is destroyed.
     CTestMainFrame* MakeFrame();
+    // The program's own main frame over the curve document template with the given child frame
+    // and view, made the application's main window; null when it cannot be loaded.
+    template <class TChildFrame, class TView> CMainFrame* MakeCurveFrame() {
+        m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, TChildFrame, TView>(IDR_CURVETYPE));
+        auto* frame = new CMainFrame;
+        if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+                              nullptr)) {
+            delete frame;
+            return nullptr;
+        }
+        m_app.m_pMainWnd = frame;
+        return frame;
+    }
     // Closes the frame as the user would and removes the quit message its end posts.
     void CloseFrame(CTestMainFrame* frame);
     // Handles the messages that are waiting.

@@ -5,6 +5,7 @@
 #include "main_frame_fixture.h"
 
 #include "framework/dock_bar.h"
+#include "support/loop_step.h"
 
 #include <commctrl.h>
 
@@ -14,20 +15,9 @@
 
 namespace {
 
-// A step run from inside the mode's message loop, once, by a thread timer.
-std::function<void()> g_step;
-
-void CALLBACK RunStep(HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    if (auto step = std::move(g_step)) {
-        g_step = nullptr;
-        step();
-    }
-}
-
+// Runs `step` once from inside the mode's own message loop.
 void WhileInMode(std::function<void()> step) {
-    g_step = std::move(step);
-    SetTimer(nullptr, 0, 10, RunStep);
+    test::RunFromNextLoop(std::move(step), 10);
 }
 
 POINT Centre(HWND wnd) {

@@ -8,6 +8,7 @@
 #include "editor/curvio_view.h"
 #include "framework/doc_template.h"
 #include "framework/file_drag.h"
+#include "support/loop_step.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,20 +17,9 @@
 
 namespace {
 
-std::function<void()> g_step;
-
-void CALLBACK RunStep(HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    if (auto step = std::move(g_step)) {
-        g_step = nullptr;
-        step();
-    }
-}
-
 // Runs `step` once from inside the next message loop (the drag's own).
 void DuringTheDrag(std::function<void()> step) {
-    g_step = std::move(step);
-    SetTimer(nullptr, 0, 30, RunStep);
+    test::RunFromNextLoop(std::move(step), 30);
 }
 
 void HoldLeftButton(bool down) {
@@ -44,12 +34,8 @@ protected:
     void SetUp() override {
         MainFrameTest::SetUp();
         ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-        m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, CCurvioView>(IDR_CURVETYPE));
-        m_app.GetFirstDocTemplate()->LoadTemplate();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
-                                       nullptr));
-        m_app.m_pMainWnd = m_frame;
+        m_frame = MakeCurveFrame<CChildFrame, CCurvioView>();
+        ASSERT_NE(m_frame, nullptr);
         SetWindowPos(m_frame->m_hWnd, HWND_TOPMOST, 20, 20, 1000, 700, SWP_SHOWWINDOW);
         SetForegroundWindow(m_frame->m_hWnd);
         Pump();
