@@ -88,8 +88,6 @@ TEST(Tips, TheInstalledTipsFileHasTitledTipsThatAllHaveText) {
     for (const Tip& tip : tips) {
         EXPECT_FALSE(tip.title.empty());
         EXPECT_GE(tip.text.size(), 40u) << tip.title;
-        // The text box of the dialog holds about eight lines of 55 characters.
-        EXPECT_LE(tip.text.size(), 400u) << tip.title;
         EXPECT_EQ(tip.text.find('\\'), std::string::npos) << tip.title;
     }
 }

@@ -278,6 +278,41 @@ TEST_F(TipDialogTest, TheCheckBoxShowsAndStoresWhetherTipsOpenAtStartUp) {
     }
 }
 
+// Lines of `box` that do not fit its height.
+LRESULT LinesBeyondTheBox(HWND box) {
+    HDC dc = GetDC(box);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(box, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    RECT client;
+    GetClientRect(box, &client);
+    const LRESULT fitting = metrics.tmHeight > 0 ? client.bottom / metrics.tmHeight : 0;
+    return SendMessageA(box, EM_GETLINECOUNT, 0, 0) - fitting;
+}
+
+TEST_F(TipDialogTest, EveryTipOfTheInstalledFileFitsItsBoxes) {
+    // The tips file the build puts beside the program.
+    const std::string program = WinePath(CURVIO_EXE);
+    const std::string folder = program.substr(0, program.find_last_of('\\'));
+    m_options.m_nNextTip = 0;
+    int tips = 0;
+    test::WhenDialogShows([&](HWND dialog) {
+        tips = static_cast<int>(SendDlgItemMessageA(dialog, IDC_TIP_LIST, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < tips; ++i) {
+            const std::string title = test::ItemText(dialog, IDC_TIP_TITLE);
+            EXPECT_LE(LinesBeyondTheBox(GetDlgItem(dialog, IDC_TIP_TITLE)), 0) << title;
+            EXPECT_LE(LinesBeyondTheBox(GetDlgItem(dialog, IDC_TIP_TEXT)), 0) << title;
+            test::Press(dialog, IDC_TIP_NEXT);
+        }
+        test::Press(dialog, IDOK);
+    });
+    CTipDialog dialog(nullptr, m_options, folder);
+    EXPECT_NE(dialog.DoModal(), -1);
+    EXPECT_GE(tips, 10);
+}
+
 TEST_F(TipDialogTest, TheHelpMenuOpensItFromTheMainFrameWhoseCloseWritesItsChoices) {
     WriteTips(kThreeTips);
     // The frame reads the tips beside the program file.
