@@ -283,6 +283,10 @@ LRESULT CFrameWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (OnHelpInfo(*reinterpret_cast<const HELPINFO*>(lParam)))
             return TRUE;
         break;
+    case WM_CLOSE:
+        if (BringModalDialogForward())
+            return 0;
+        break;
     case WM_SETFOCUS:
         if (m_pViewActive) {
             SetFocus(m_pViewActive->m_hWnd);
@@ -299,6 +303,16 @@ void CFrameWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     if (type != SIZE_MINIMIZED)
         RecalcLayout();
+}
+
+bool CFrameWnd::BringModalDialogForward() {
+    if (IsWindowEnabled(m_hWnd))
+        return false;
+    HWND popup = GetLastActivePopup(m_hWnd);
+    if (!popup || popup == m_hWnd)
+        return false;
+    SetForegroundWindow(popup);
+    return true;
 }
 
 void CFrameWnd::OnClose() {

@@ -97,6 +97,10 @@ private:
     bool TakeForHelp(UINT msg, WPARAM wParam, LPARAM lParam);
     // F1: true when handled.
     bool OnHelpInfo(const HELPINFO& info);
+    // A close request while one of this window's modal dialogs is open (the window is then
+    // disabled) would end the frame under the dialog's own loop: the dialog is brought to the
+    // front instead; true when the request is to be dropped.
+    bool BringModalDialogForward();
 
     CContextHelpMode* m_pHelpMode = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "main_frame_fixture.h"
 
 #include "framework/bar_state.h"
+#include "support/dialog_driver.h"
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -309,6 +310,25 @@ TEST_F(MainFrameTest, CloseWritesTheSettingsAndTheBarStateThatTheNextStartRestor
     frame->OnCmdMsg(ID_VIEW_TIMEBAR, CmdRequest::Update, &timeBar);
     EXPECT_EQ(eventBar.check, 1);
     EXPECT_EQ(timeBar.check, 0);
+    CloseFrame(frame);
+}
+
+TEST_F(MainFrameTest, ACloseRequestWhileAModalDialogIsOpenLeavesBothOpen) {
+    CTestMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    ShowWindow(frame->m_hWnd, SW_SHOW);
+    bool frameKept = false, dialogKept = false;
+    test::WhenDialogShows([&](HWND dialog) {
+        frame->SendMessage(WM_CLOSE);
+        Pump();
+        frameKept = IsWindow(frame->m_hWnd) && IsWindowVisible(frame->m_hWnd);
+        dialogKept = IsWindow(dialog) && IsWindowVisible(dialog);
+        test::Press(dialog, IDOK);
+    });
+    MessageBoxA(frame->m_hWnd, "modal", "Curvio test", MB_OK);
+    EXPECT_TRUE(frameKept);
+    EXPECT_TRUE(dialogKept);
+    // Once the dialog is gone the same request closes the frame.
     CloseFrame(frame);
 }
 
