@@ -25,6 +25,22 @@ bool AnsweredByReturnValue(UINT msg) {
 }
 } // namespace
 
+void ApplyDialogFont(HWND dialog) {
+    HWND root = GetAncestor(dialog, GA_ROOTOWNER);
+    auto font = root && root != dialog
+                    ? static_cast<WPARAM>(::SendMessageA(root, WM_QUERYDIALOGFONT, 0, 0))
+                    : 0;
+    if (!font)
+        return;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM font) {
+            ::SendMessageA(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+            return TRUE;
+        },
+        static_cast<LPARAM>(font));
+}
+
 INT_PTR CDialog::DoModal() {
     return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), m_hParent,
                            DialogProc, reinterpret_cast<LPARAM>(this));
@@ -94,12 +110,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
 
 bool CDialogEx::OnInitDialog() {
     CDialog::OnInitDialog();
-    HWND root = GetAncestor(m_hWnd, GA_ROOTOWNER);
-    auto font = root && root != m_hWnd
-                    ? static_cast<WPARAM>(::SendMessageA(root, WM_QUERYDIALOGFONT, 0, 0))
-                    : 0;
-    if (font)
-        SendMessageToDescendants(WM_SETFONT, font, TRUE);
+    ApplyDialogFont(m_hWnd);
     return true;
 }
 

@@ -8,6 +8,10 @@
 // (0 to keep the template's font).
 constexpr UINT WM_QUERYDIALOGFONT = WM_APP + 0x370;
 
+// Gives every descendant window of the dialog (or property page) the font its root owner answers to
+// WM_QUERYDIALOGFONT; nothing when the answer is 0.
+void ApplyDialogFont(HWND dialog);
+
 class CDialog : public CWnd {
 public:
     CDialog(UINT templateId, HWND parent) : m_nIDTemplate(templateId), m_hParent(parent) {}

@@ -24,6 +24,7 @@
 #include "mainframe/settings/launch_entry.h"
 #include "mainframe/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
+#include "options/options_sheet.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
@@ -115,6 +116,7 @@ CMainFrame::CMainFrame()
     // The tip dialog changes the general options in place; the close writes them.
     MapCommand(ID_HELP_TIPS,
                [this] { CTipDialog(m_hWnd, m_settings.m_general, ProgramFolder()).DoModal(); });
+    MapCommand(ID_VIEW_OPTIONS, [this] { ShowOptionsSheet(*this); });
     MapCommand(ID_HOST_SELECTTRACK, [this] {
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();

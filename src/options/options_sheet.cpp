@@ -1,0 +1,19 @@
+#include "options/options_sheet.h"
+
+#include "mainframe/main_frame.h"
+#include "options/prop_page_cal.h"
+#include "options/prop_page_new_document.h"
+#include "options/prop_page_standard.h"
+#include "resources/resource_ids.h"
+
+void ShowOptionsSheet(CMainFrame& frame) {
+    CPropPageStandard standard(frame);
+    CPropPageNewDocument newDocument(frame.m_settings);
+    CPropPageCal output(frame.m_settings);
+    ttPropertySheetEx sheet(IDS_OPTIONS_CAPTION, frame.m_hWnd);
+    sheet.AddPage(standard);
+    sheet.AddPage(newDocument);
+    sheet.AddPage(output);
+    sheet.DoModal();
+    frame.SelectInstrument();
+}

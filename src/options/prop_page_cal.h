@@ -1,0 +1,39 @@
+#pragma once
+// The output page of the options sheet: how a send reaches the host (a Standard MIDI File
+// through the clipboard or a temporary file, or a CAL program with its length limit) and the
+// fixed target track for file hand-overs. Applying stores the choices in the main frame's
+// settings, numbers brought into their ranges and shown so.
+#include "framework/property_sheet.h"
+
+#include <cstdint>
+
+class CSettings;
+
+class CPropPageCal : public ttPropertyPageEx {
+public:
+    explicit CPropPageCal(CSettings& settings);
+
+protected:
+    bool OnInitDialog() override;
+    bool OnApply() override;
+
+private:
+    struct Choices {
+        bool outputSmf;
+        bool smfTempFile;
+        bool lengthCheck;
+        std::uint16_t lengthLimit;
+        bool fixedTarget;
+        std::int16_t target;
+    };
+    void Show(const Choices& choices);
+    void UpdateEnabling();
+    void OnOutputChosen(int id);
+    void OnClick();
+    void OnEdit();
+    bool Checked(int id) const;
+
+    CSettings& m_settings;
+    // Set while the page fills its edits itself, which is no change of the user's.
+    bool m_bShowing = false;
+};
