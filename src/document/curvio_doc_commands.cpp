@@ -79,6 +79,17 @@ void CCurvioDoc::MapDocumentCommands() {
         SetZoom(curvio::IndexToZoom(static_cast<int>(id - ID_ZOOM_FIRST)));
         SyncMainFrameBars();
     });
+    // The kind, channel and zoom items show the curve's own with a radio check.
+    MapUpdateRange(ID_KIND_FIRST, ID_KIND_LAST, [this](CCmdUI& ui) {
+        ui.SetRadio(ui.m_nID - ID_KIND_FIRST == static_cast<UINT>(m_data.m_eventKind));
+    });
+    MapUpdateRange(ID_CHANNEL_FIRST, ID_CHANNEL_LAST, [this](CCmdUI& ui) {
+        ui.SetRadio(ui.m_nID - ID_CHANNEL_FIRST == m_data.m_channel);
+    });
+    MapUpdateRange(ID_ZOOM_FIRST, ID_ZOOM_LAST, [this](CCmdUI& ui) {
+        ui.SetRadio(static_cast<int>(ui.m_nID - ID_ZOOM_FIRST) ==
+                    curvio::ZoomToIndex(m_data.m_zoom));
+    });
     MapCommand(ID_CURVE_TIME_BASE, [this] { OnTimeBaseDialog(); });
     MapCommand(ID_CURVE_DUPLICATE, [this] { OnDuplicate(); });
     MapCommand(ID_CURVE_EXPORT, [this] { OnExport(); });

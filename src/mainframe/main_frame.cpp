@@ -21,6 +21,8 @@
 #include "framework/system_error.h"
 #include "framework/view.h"
 #include "host/track_number_dialog.h"
+#include "mainframe/menus/document_item_prompts.h"
+#include "mainframe/menus/menu_shortcuts.h"
 #include "mainframe/settings/launch_entry.h"
 #include "mainframe/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
@@ -96,6 +98,8 @@ CMainFrame::CMainFrame()
         if (m_instrumentDisplay.ChooseListEntry(static_cast<int>(index)))
             SelectInstrument();
     });
+    MapCommandRange(ID_TOOL_FIRST, ID_TOOL_LAST,
+                    [this](UINT id) { m_userTools.RunUserTool(id, m_hWnd); });
     for (UINT id : kBarCommands) {
         MapCommand(id, [this, id] { OnToggleBar(id); });
         MapUpdate(id, [this, id](CCmdUI& ui) {
@@ -180,6 +184,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     // The program works on without the switch hot key when another program holds the key.
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
+    m_userTools.LoadUserTools(m_settings);
     SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
@@ -197,17 +202,18 @@ void CMainFrame::OnDestroy() {
 }
 
 void CMainFrame::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) {
-    if (!systemMenu)
-        m_instrumentDisplay.OnInitMenuPopup(menu, ActiveToolbarDocument());
+    if (!systemMenu) {
+        IToolbarDocument* document = ActiveToolbarDocument();
+        m_instrumentDisplay.OnInitMenuPopup(menu, document);
+        m_userTools.OnInitMenuPopup(menu);
+        m_pointMenu.OnInitMenuPopup(menu, DocumentMenu(), document);
+        ApplyShortcutTexts(menu, m_settings.m_accelerators);
+    }
     CMDIFrameWnd::OnInitMenuPopup(menu, index, systemMenu);
 }
 
 void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
     const bool closing = flags == 0xFFFF && !menu;
-    // Panes 1-3 belong to the view's position and are cleared while a menu is open.
-    if (!closing)
-        for (int pane = 1; pane <= 3; ++pane)
-            m_bars.StatusBar().SetPaneText(pane, "", false);
     if (closing) {
         m_bars.ShowPrompt(0);
     } else if (flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) {
@@ -215,9 +221,24 @@ void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
     } else if (std::optional<std::string> prompt =
                    m_instrumentDisplay.MenuPrompt(item, ActiveToolbarDocument())) {
         m_bars.StatusBar().SetPaneText(0, *prompt);
+    } else if (std::optional<std::string> tool = m_userTools.ToolStatusText(item)) {
+        m_bars.StatusBar().SetPaneText(0, *tool);
+    } else if (std::optional<std::string> value = DocumentItemPrompt(item)) {
+        m_bars.StatusBar().SetPaneText(0, *value);
     } else {
         m_bars.ShowPrompt(item);
     }
+}
+
+void CMainFrame::OnEnterMenuLoop() {
+    for (int pane = 1; pane <= 4; ++pane)
+        m_bars.StatusBar().SetPaneText(pane, "", false);
+}
+
+void CMainFrame::OnExitMenuLoop() {
+    if (IToolbarDocument* document = ActiveToolbarDocument())
+        m_bars.ShowTimePanes(document->ToolbarData());
+    m_instrumentDisplay.ShowInstrumentInStatus();
 }
 
 void CMainFrame::SelectInstrument() {
@@ -436,6 +457,12 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MENUSELECT:
         OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+        break;
+    case WM_ENTERMENULOOP:
+        OnEnterMenuLoop();
+        break;
+    case WM_EXITMENULOOP:
+        OnExitMenuLoop();
         break;
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);

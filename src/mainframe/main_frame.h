@@ -13,6 +13,8 @@
 #include "mainframe/instruments/instrument_display.h"
 #include "mainframe/instruments/instrument_names.h"
 #include "mainframe/main_bars.h"
+#include "mainframe/menus/point_menu.h"
+#include "mainframe/menus/user_tools_menu.h"
 #include "mainframe/settings/settings_store.h"
 #include "mainframe/toolbar_document.h"
 
@@ -49,6 +51,8 @@ public:
     // The instrument definitions in use, read from the program's folder.
     const CInstrumentNames& InstrumentNames() const { return *m_pInstrumentNames; }
     HMENU ParameterMenu() const { return m_instrumentDisplay.ParameterMenu(); }
+    // The user tools of the Tools menu, read at window creation.
+    const CUserTools& UserTools() const { return m_userTools; }
     // Loads the parameter names of the current instrument (the settings' m_strInstrument) and
     // shows them: instrument list, parameter box and menu, status pane 4.
     void SelectInstrument();
@@ -103,6 +107,10 @@ private:
     HMENU DocumentMenu();
     // The status texts while a menu item is highlighted.
     void OnMenuSelect(UINT item, UINT flags, HMENU menu);
+    // While a menu is open the panes that describe the active document are empty; they show
+    // its texts again when it closes.
+    void OnEnterMenuLoop();
+    void OnExitMenuLoop();
 
     std::string m_strClassName;
     CDialogFont m_fontDialog;
@@ -111,5 +119,7 @@ private:
     CMainBars m_bars;
     std::unique_ptr<CInstrumentNames> m_pInstrumentNames;
     CInstrumentDisplay m_instrumentDisplay;
+    CUserTools m_userTools;
+    CPointMenu m_pointMenu;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
 };

@@ -263,6 +263,16 @@
 #define ID_PARAMETER_LAST 28999
 #define ID_POINT_FIRST 29000
 #define ID_POINT_LAST 29999
+// Status texts of the document menu's kind, channel, zoom and point items (the point's index).
+#define IDS_CHANNEL_ITEM_PROMPT 1028
+#define IDS_KIND_ITEM_PROMPT 1029
+#define IDS_POINT_ITEM_PROMPT 1031
+#define IDS_ZOOM_ITEM_PROMPT 1049
+
+// The user tools at the end of the Tools menu: a separator heads them, tool i has 14001 + i.
+#define ID_TOOL_SEPARATOR 14000
+#define ID_TOOL_FIRST 14001
+#define ID_TOOL_LAST 14999
 
 // Dialogs of the curve document and the editor, with their controls. Button 3 applies without
 // closing.

@@ -3,6 +3,8 @@
 #include "core/core_error.h"
 #include "core/midi/template_format.h"
 #include "framework/resource_module.h"
+#include "mainframe/menus/edit_menu_layout.h"
+#include "mainframe/menus/menu_items.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
@@ -70,15 +72,6 @@ void FillList(HWND combo, const std::vector<std::string>& texts, size_t averageL
     ReleaseDC(combo, dc);
     SendMessageA(combo, CB_SETDROPPEDWIDTH,
                  static_cast<WPARAM>(widest + GetSystemMetrics(SM_CXVSCROLL) + kDroppedMargin), 0);
-}
-
-bool HasItem(HMENU menu, UINT first, UINT last) {
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        const UINT id = GetMenuItemID(menu, i);
-        if (id >= first && id <= last)
-            return true;
-    }
-    return false;
 }
 
 int PositionOf(HMENU menu, HMENU submenu) {
@@ -201,12 +194,12 @@ void CInstrumentDisplay::RefreshParameterList(IToolbarDocument* document, HMENU 
 void CInstrumentDisplay::RefreshParameterMenu(IToolbarDocument* document, HMENU documentMenu) {
     RemoveParameterMenu();
     const std::optional<curvio::ParameterKind> kind = KindOf(document);
-    HMENU edit = documentMenu ? GetSubMenu(documentMenu, 1) : nullptr;
+    HMENU edit = documentMenu ? GetSubMenu(documentMenu, kEditMenuIndex) : nullptr;
     HMENU popup = kind ? m_names.Popup(*kind) : nullptr;
     if (edit && popup) {
         const std::string title =
             FormatWithText(IDS_PARAMETER_MENU_TITLE, LoadResString(KindName(*kind)));
-        const int position = std::min(12, GetMenuItemCount(edit));
+        const int position = std::min(kEditParameterPosition, GetMenuItemCount(edit));
         if (InsertMenuA(edit, static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP | MF_STRING,
                         reinterpret_cast<UINT_PTR>(popup), title.c_str())) {
             m_parameterMenuParent = edit;
@@ -251,7 +244,7 @@ void CInstrumentDisplay::BuildInstrumentMenu(HMENU popup) {
 }
 
 void CInstrumentDisplay::OnInitMenuPopup(HMENU popup, IToolbarDocument* document) {
-    if (HasItem(popup, ID_EDIT_UNDO, ID_EDIT_UNDO)) {
+    if (MenuHasItem(popup, ID_EDIT_UNDO, ID_EDIT_UNDO)) {
         if (popup == m_parameterMenuParent && m_parameterMenu) {
             const bool names = ItemCount(m_bars.m_parameter) > 0 && KindOf(document).has_value();
             EnableMenuItem(popup, static_cast<UINT>(PositionOf(popup, m_parameterMenu)),
@@ -259,11 +252,11 @@ void CInstrumentDisplay::OnInitMenuPopup(HMENU popup, IToolbarDocument* document
         }
         return;
     }
-    if (HasItem(popup, ID_INSTRUMENT_SETUP, ID_INSTRUMENT_SETUP)) {
+    if (MenuHasItem(popup, ID_INSTRUMENT_SETUP, ID_INSTRUMENT_SETUP)) {
         BuildInstrumentMenu(popup);
         return;
     }
-    if (HasItem(popup, ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST)) {
+    if (MenuHasItem(popup, ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST)) {
         const auto current =
             std::find_if(m_menuNames.begin(), m_menuNames.end(), [this](const std::string& name) {
                 return curvio::EqualsNoCase(name, m_current);

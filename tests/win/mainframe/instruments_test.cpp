@@ -9,6 +9,7 @@
 #include "framework/mdi_child_wnd.h"
 #include "framework/view.h"
 #include "support/dialog_driver.h"
+#include "support/menu_reading.h"
 
 #include <commctrl.h>
 
@@ -20,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace curvio::test;
 
 constexpr const char kInstruments[] = "[General Synth]\r\n"
                                       "Control=Synth Controls\r\n"
@@ -61,51 +63,6 @@ std::vector<LRESULT> ItemData(HWND combo) {
     for (int i = 0; i < count; ++i)
         data.push_back(SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0));
     return data;
-}
-
-std::string MenuText(HMENU menu, int position) {
-    char text[256] = {};
-    GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
-    return text;
-}
-
-std::vector<std::string> MenuTexts(HMENU menu) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i)
-        texts.push_back(MenuText(menu, i));
-    return texts;
-}
-
-std::vector<UINT> MenuIds(HMENU menu) {
-    std::vector<UINT> ids;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i)
-        ids.push_back(GetMenuItemID(menu, i));
-    return ids;
-}
-
-// The positions of the items that carry a check.
-std::vector<int> Checked(HMENU menu) {
-    std::vector<int> checked;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i)
-        if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED)
-            checked.push_back(i);
-    return checked;
-}
-
-bool Enabled(HMENU menu, int position) {
-    return (GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) &
-            (MF_GRAYED | MF_DISABLED)) == 0;
-}
-
-// The menu of the menu bar that holds the command, and its place there.
-HMENU PopupWith(HMENU bar, UINT id) {
-    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-        HMENU popup = GetSubMenu(bar, i);
-        for (int j = 0; popup && j < GetMenuItemCount(popup); ++j)
-            if (GetMenuItemID(popup, j) == id)
-                return popup;
-    }
-    return nullptr;
 }
 
 void OpenPopup(CMainFrame* frame, HMENU popup) {

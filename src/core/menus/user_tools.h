@@ -1,0 +1,41 @@
+#pragma once
+// The user tools: external programs the user lists with a title and a command line, started
+// from the Tools menu. Each is stored as one registry value named "<position>-<title>" whose
+// data is the command line.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace curvio {
+
+struct UserTool {
+    std::string title;
+    std::string commandLine;
+
+    // A tool titled "-" is a separator line in the menu.
+    bool IsSeparator() const { return title == "-"; }
+    bool operator==(const UserTool&) const = default;
+};
+
+// A stored value as the registry enumeration gives it.
+struct StoredUserTool {
+    std::string valueName;
+    std::string commandLine;
+};
+
+struct UserToolName {
+    int position = 0;
+    std::string title;
+    bool operator==(const UserToolName&) const = default;
+};
+
+// Splits a value name at its first "-" after any leading dashes: the position is the decimal
+// number before it (after optional blanks and a sign, up to the first other character; 0
+// without digits), the title everything after it. Nothing when there is no title.
+std::optional<UserToolName> ParseUserToolName(std::string_view valueName);
+
+// The tools in menu order: by position, ascending; values without a title are left out.
+std::vector<UserTool> OrderUserTools(const std::vector<StoredUserTool>& stored);
+
+} // namespace curvio

@@ -1,0 +1,52 @@
+#include "core/menus/user_tools.h"
+
+#include <gtest/gtest.h>
+
+namespace curvio {
+namespace {
+
+struct NameCase {
+    const char* name;
+    std::optional<UserToolName> parsed;
+};
+
+TEST(UserToolsTest, AValueNameGivesAPositionAndATitle) {
+    const NameCase cases[] = {
+        {"0-Notepad", UserToolName{0, "Notepad"}},
+        {"12-My - Tool", UserToolName{12, "My - Tool"}},
+        {"3--", UserToolName{3, "-"}},
+        // Leading dashes are skipped before the split, so a minus sign there is lost.
+        {"--7-Seven", UserToolName{7, "Seven"}},
+        {" +4-Four", UserToolName{4, "Four"}},
+        // Blanks before a dash: the split comes at that dash, so a number never has a minus.
+        {"  -2-Minus", UserToolName{0, "2-Minus"}},
+        {"5x-Five", UserToolName{5, "Five"}},
+        {"abc-Zero", UserToolName{0, "Zero"}},
+        {"99999999999-Big", UserToolName{2147483647, "Big"}},
+        {"5-", std::nullopt},
+        {"5", std::nullopt},
+        {"---", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(ParseUserToolName(c.name), c.parsed) << c.name;
+}
+
+TEST(UserToolsTest, ToolsAreOrderedByPositionWhateverTheStoredOrder) {
+    const std::vector<StoredUserTool> stored{
+        {"10-Ten", "ten.exe"},    {"2-Two", "\"C:\\Program Files\\two.exe\" /a"},
+        {"7-", "skipped.exe"},    {"3--", ""},
+        {"0-First", "first.exe"},
+    };
+    const std::vector<UserTool> tools = OrderUserTools(stored);
+    EXPECT_EQ(tools, (std::vector<UserTool>{{"First", "first.exe"},
+                                            {"Two", "\"C:\\Program Files\\two.exe\" /a"},
+                                            {"-", ""},
+                                            {"Ten", "ten.exe"}}));
+    EXPECT_FALSE(tools[1].IsSeparator());
+    EXPECT_TRUE(tools[2].IsSeparator());
+    EXPECT_TRUE(OrderUserTools({}).empty());
+}
+
+} // namespace
+} // namespace curvio
