@@ -3,6 +3,11 @@
 #include "framework/resource_module.h"
 
 namespace {
+BOOL CALLBACK SetChildFont(HWND child, LPARAM font) {
+    ::SendMessageA(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+    return TRUE;
+}
+
 // Messages the dialog manager answers with the dialog procedure's return value itself rather
 // than with DWLP_MSGRESULT.
 bool AnsweredByReturnValue(UINT msg) {
@@ -32,13 +37,7 @@ void ApplyDialogFont(HWND dialog) {
                     : 0;
     if (!font)
         return;
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM font) {
-            ::SendMessageA(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
-            return TRUE;
-        },
-        static_cast<LPARAM>(font));
+    EnumChildWindows(dialog, SetChildFont, static_cast<LPARAM>(font));
 }
 
 INT_PTR CDialog::DoModal() {

@@ -25,11 +25,6 @@ void AddContextHelpStyle(void* dialogTemplate) {
 }
 } // namespace
 
-ttPropertyPageEx::~ttPropertyPageEx() {
-    // The sheet destroys its pages' windows; a page object never owns one past the loop.
-    m_hWnd = nullptr;
-}
-
 void ttPropertyPageEx::SetModified(bool changed) {
     HWND sheet = m_hWnd ? GetParent(m_hWnd) : nullptr;
     if (!sheet)

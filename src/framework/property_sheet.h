@@ -20,7 +20,6 @@ class ttPropertySheetEx;
 class ttPropertyPageEx : public CWnd {
 public:
     explicit ttPropertyPageEx(UINT templateId) : m_nIDTemplate(templateId) {}
-    ~ttPropertyPageEx() override;
 
     UINT TemplateId() const { return m_nIDTemplate; }
     // Tells the sheet that the page has changes to apply (enables Apply) or has none.

@@ -10,6 +10,8 @@
 
 #include <windowsx.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -85,12 +87,18 @@ class OptionsSheetTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
+        // The frame reads its instrument files beside the program file.
+        m_folder = std::filesystem::temp_directory_path() / m_company;
+        std::filesystem::create_directories(m_folder);
+        m_app.m_strExePath = (m_folder / "curvio.exe").string();
         m_frame = MakeFrame();
         ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override {
         if (m_frame)
             CloseFrame(m_frame);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
         MainFrameTest::TearDown();
     }
     // Opens the sheet with the frame's command and runs `step` on it; the step closes it.
@@ -107,6 +115,7 @@ protected:
         return ReadNewDocumentDefaults(m_app.Profile());
     }
 
+    std::filesystem::path m_folder;
     CTestMainFrame* m_frame = nullptr;
 };
 
@@ -200,6 +209,19 @@ TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsThreePagesAndCancelKeepsTh
     EXPECT_EQ(settings.m_general, general);
     EXPECT_EQ(settings.m_delivery, delivery);
     EXPECT_EQ(StoredNewDocumentDefaults(), record);
+}
+
+TEST_F(OptionsSheetTest, ClosingTheSheetEvenWithCancelReloadsTheInstrumentDefinitions) {
+    HWND list = m_frame->Bars().m_instrument;
+    EXPECT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 0);
+    Open([&](HWND sheet) {
+        std::ofstream(m_folder / "Instruments.ini", std::ios::binary) << "[Bare Box]\r\n";
+        PropSheet_PressButton(sheet, PSBTN_CANCEL);
+    });
+    ASSERT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 1);
+    char name[32] = {};
+    SendMessageA(list, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(name));
+    EXPECT_STREQ(name, "Bare Box");
 }
 
 TEST_F(OptionsSheetTest, OkOnTheGeneralPageStoresItsSwitchesAndRemakesTheCanvas) {
