@@ -10,6 +10,17 @@ constexpr UINT kFirstSystemCommand = 0xF000;
 bool BuiltByTheFrame(UINT id) {
     return id >= ID_INSTRUMENT_FIRST && id <= ID_POINT_LAST;
 }
+
+// The item's whole text, however long.
+std::string ItemText(HMENU menu, int position) {
+    const int length = GetMenuStringA(menu, static_cast<UINT>(position), nullptr, 0, MF_BYPOSITION);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    GetMenuStringA(menu, static_cast<UINT>(position), text.data(), length + 1, MF_BYPOSITION);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
 } // namespace
 
 std::string SystemKeyName(std::uint16_t virtualKey) {
@@ -30,8 +41,7 @@ void ApplyShortcutTexts(HMENU popup, const curvio::AcceleratorTable& table) {
             (info.fType & (MFT_SEPARATOR | MFT_OWNERDRAW | MFT_BITMAP)) || info.wID == 0 ||
             info.wID >= kFirstSystemCommand || BuiltByTheFrame(info.wID))
             continue;
-        char text[256] = {};
-        GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        const std::string text = ItemText(popup, i);
         const std::string wanted = curvio::WithShortcut(
             text,
             curvio::CommandShortcut(table, static_cast<std::uint16_t>(info.wID), SystemKeyName));

@@ -160,6 +160,15 @@ TEST_F(MenusTest, CommandsShowTheShortcutOfTheTableInUse) {
     EXPECT_EQ(MenuText(file, 3), "&Save");
     EXPECT_EQ(MenuText(edit, 0), "&Undo\tAlt+Num 7");
     EXPECT_EQ(MenuText(edit, PositionOf(edit, ID_CURVE_SEND)), "Sen&d to Sequencer");
+    // A long text keeps all of it.
+    std::string longText(300, 'w');
+    longText += "\tOld";
+    ModifyMenuA(file, 3, MF_BYPOSITION | MF_STRING, ID_FILE_SAVE, longText.c_str());
+    frame->m_settings.m_accelerators.push_back({kCtrl, 0, 'S', ID_FILE_SAVE});
+    Open(frame, file);
+    char saved[512] = {};
+    GetMenuStringA(file, 3, saved, sizeof saved, MF_BYPOSITION);
+    EXPECT_EQ(std::string(saved), std::string(300, 'w') + "\tCtrl+S");
     // Submenus keep their texts.
     EXPECT_EQ(MenuText(edit, kEditPointsPosition), "&Points");
     CloseWithDocuments(frame);
