@@ -147,7 +147,19 @@ TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsThreePagesAndCancelKeepsTh
         EXPECT_EQ(WindowText(sheet), "Options");
         EXPECT_EQ(GetWindow(sheet, GW_OWNER), m_frame->m_hWnd);
         EXPECT_TRUE(GetWindowLongA(sheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
-        EXPECT_EQ(TabCtrl_GetItemCount(PropSheet_GetTabControl(sheet)), 3);
+        HWND tabs = PropSheet_GetTabControl(sheet);
+        std::vector<std::string> titles;
+        for (int i = 0; i < TabCtrl_GetItemCount(tabs); ++i) {
+            char title[32] = {};
+            TCITEMA item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = title;
+            item.cchTextMax = sizeof title;
+            SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(&item));
+            titles.push_back(title);
+        }
+        EXPECT_EQ(titles, (std::vector<std::string>{"General", "New Document", "Output"}));
 
         HWND page = Page(sheet);
         ASSERT_NE(GetDlgItem(page, IDC_OPT_CANVAS_WIDTH), nullptr);
@@ -243,7 +255,7 @@ TEST_F(OptionsSheetTest, OkOnTheGeneralPageStoresItsSwitchesAndRemakesTheCanvas)
         PropSheet_PressButton(sheet, PSBTN_OK);
     });
     EXPECT_EQ(widthText, CanvasText(halfWidth * 4));
-    const curvio::GeneralOptions& general = settings.m_general;
+    const curvio::GeneralOptions general = settings.m_general;
     EXPECT_FALSE(general.m_bNewDocAtStartup);
     EXPECT_FALSE(general.m_bTipsAtStartup);
     EXPECT_FALSE(general.m_bIconMenus);
@@ -255,6 +267,14 @@ TEST_F(OptionsSheetTest, OkOnTheGeneralPageStoresItsSwitchesAndRemakesTheCanvas)
     EXPECT_EQ(general.m_nCanvasHeightFactor, 2);
     EXPECT_EQ(m_frame->m_canvas.width, halfWidth * 4);
     EXPECT_EQ(m_frame->m_canvas.height, halfHeight * 3);
+
+    // The close of the main window writes them.
+    CloseFrame(m_frame);
+    m_frame = nullptr;
+    const SettingsNames names = SettingsNames::Load();
+    const auto stored = m_app.GetProfileBinary(names.section, names.generalOptions);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(curvio::GeneralOptions::FromStored(*stored), general);
 }
 
 TEST_F(OptionsSheetTest, ApplyOnTheNewDocumentPageWritesTheRecordAtOnceWithItsNumbersInRange) {
