@@ -152,6 +152,8 @@ TEST_F(MenusTest, CommandsShowTheShortcutOfTheTableInUse) {
         {FVIRTKEY, 0, VK_VOLUME_MUTE, ID_FILE_OPEN},
         {kCtrl, 0, 'O', ID_FILE_OPEN},
         {static_cast<std::uint8_t>(FVIRTKEY | FALT), 0, VK_NUMPAD7, ID_EDIT_UNDO},
+        // A key of no name of its own goes by the keyboard's one-character name.
+        {kCtrl, 0, VK_OEM_COMMA, ID_EDIT_REDO},
     };
     Open(frame, file);
     Open(frame, edit);
@@ -159,6 +161,7 @@ TEST_F(MenusTest, CommandsShowTheShortcutOfTheTableInUse) {
     EXPECT_EQ(MenuText(file, 1), "&Open...");
     EXPECT_EQ(MenuText(file, 3), "&Save");
     EXPECT_EQ(MenuText(edit, 0), "&Undo\tAlt+Num 7");
+    EXPECT_EQ(MenuText(edit, 1), "&Redo\tCtrl+,");
     EXPECT_EQ(MenuText(edit, PositionOf(edit, ID_CURVE_SEND)), "Sen&d to Sequencer");
     // A long text keeps all of it.
     std::string longText(300, 'w');
