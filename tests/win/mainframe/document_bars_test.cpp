@@ -193,11 +193,8 @@ class CurveFrameTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
-        m_frame = MakeCurveFrame<CMDIChildWnd, CView>();
+        m_frame = MakeFrameWithDocument(m_doc);
         ASSERT_NE(m_frame, nullptr);
-        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-        m_doc = dynamic_cast<CCurvioDoc*>(m_frame->GetActiveDocument());
-        ASSERT_NE(m_doc, nullptr);
     }
     void TearDown() override {
         if (m_frame && m_frame->m_hWnd) {

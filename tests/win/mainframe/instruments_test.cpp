@@ -121,15 +121,6 @@ protected:
         const SettingsNames names = SettingsNames::Load();
         m_app.WriteProfileString(names.section, names.currentInstrument, name);
     }
-    // A main frame with the curve document template, and a new document in it.
-    CMainFrame* MakeFrameWithDocument(CCurvioDoc*& doc) {
-        CMainFrame* frame = MakeCurveFrame<CMDIChildWnd, CView>();
-        if (!frame)
-            return nullptr;
-        frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-        doc = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
-        return frame;
-    }
     void CloseWithDocuments(CMainFrame* frame) {
         m_app.GetFirstDocTemplate()->CloseAllDocuments();
         frame->SendMessage(WM_CLOSE);

@@ -5,9 +5,11 @@
 #include "document/curvio_doc.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
+#include "framework/mdi_child_wnd.h"
 #include "framework/registry_key.h"
 #include "framework/resource_module.h"
 #include "framework/spin_button.h"
+#include "framework/view.h"
 #include "mainframe/main_frame.h"
 #include "resources/resource_ids.h"
 #include "windows_path.h"
@@ -89,6 +91,16 @@ protected:
         }
         m_app.m_pMainWnd = frame;
         return frame;
+    }
+    // That frame over plain child frames and views, with a new curve document in it; null when
+    // either cannot be made.
+    CMainFrame* MakeFrameWithDocument(CCurvioDoc*& doc) {
+        CMainFrame* frame = MakeCurveFrame<CMDIChildWnd, CView>();
+        if (!frame)
+            return nullptr;
+        frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+        doc = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
+        return doc ? frame : nullptr;
     }
     // Closes the frame as the user would and removes the quit message its end posts.
     void CloseFrame(CTestMainFrame* frame);

@@ -29,15 +29,6 @@ int PositionOf(HMENU menu, UINT id) {
 
 class MenusTest : public MainFrameTest {
 protected:
-    // A main frame with the curve document template, and a new document in it.
-    CMainFrame* MakeFrameWithDocument(CCurvioDoc*& doc) {
-        CMainFrame* frame = MakeCurveFrame<CMDIChildWnd, CView>();
-        if (!frame)
-            return nullptr;
-        frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-        doc = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
-        return doc ? frame : nullptr;
-    }
     void CloseWithDocuments(CMainFrame* frame) {
         m_app.GetFirstDocTemplate()->CloseAllDocuments();
         frame->SendMessage(WM_CLOSE);

@@ -28,6 +28,18 @@ void Mouse(DWORD flags) {
     SendInput(1, &input, sizeof input);
 }
 
+// Two quick presses of the left button with the pointer at the screen point.
+void DoubleClickAt(POINT at) {
+    SetCursorPos(at.x, at.y);
+    Sleep(50);
+    for (int click = 0; click < 2; ++click) {
+        Mouse(MOUSEEVENTF_LEFTDOWN);
+        Sleep(20);
+        Mouse(MOUSEEVENTF_LEFTUP);
+        Sleep(20);
+    }
+}
+
 // The pointer moved to the screen point, in steps, as a hand moves it.
 void MoveTo(POINT from, POINT to) {
     for (int step = 1; step <= 8; ++step) {
@@ -95,18 +107,7 @@ TEST_F(ToolbarDragInputTest, TheEventBarDraggedByItsGripperDocksOnTheLeft) {
 TEST_F(ToolbarDragInputTest, ADoubleClickOnTheGripperFloatsTheBar) {
     CToolBarEx& bar = m_frame->Bars().ViewBar();
     POINT grip = Gripper(bar.m_hWnd);
-    bool floating = WhileHandling(
-        [&] {
-            SetCursorPos(grip.x, grip.y);
-            Sleep(50);
-            for (int click = 0; click < 2; ++click) {
-                Mouse(MOUSEEVENTF_LEFTDOWN);
-                Sleep(20);
-                Mouse(MOUSEEVENTF_LEFTUP);
-                Sleep(20);
-            }
-        },
-        [&] { return bar.IsFloating(); });
+    bool floating = WhileHandling([&] { DoubleClickAt(grip); }, [&] { return bar.IsFloating(); });
     EXPECT_TRUE(floating);
     ASSERT_NE(m_frame->Site()->GetMiniFrame(&bar), nullptr);
     // Where the bar was docked: it has never floated before.
@@ -124,18 +125,7 @@ TEST_F(ToolbarDragInputTest, ADoubleClickOnAFloatingBarsCaptionDocksItAgain) {
     POINT caption{frame.left + 20, frame.top + GetSystemMetrics(SM_CYFRAME) + 4};
     ASSERT_EQ(SendMessageA(mini->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)),
               HTCAPTION);
-    bool docked = WhileHandling(
-        [&] {
-            SetCursorPos(caption.x, caption.y);
-            Sleep(50);
-            for (int click = 0; click < 2; ++click) {
-                Mouse(MOUSEEVENTF_LEFTDOWN);
-                Sleep(20);
-                Mouse(MOUSEEVENTF_LEFTUP);
-                Sleep(20);
-            }
-        },
-        [&] { return !bar.IsFloating(); });
+    bool docked = WhileHandling([&] { DoubleClickAt(caption); }, [&] { return !bar.IsFloating(); });
     EXPECT_TRUE(docked);
     EXPECT_EQ(bar.m_pDockBar, m_frame->Site()->GetDockBar(CBRS_ALIGN_TOP));
     EXPECT_EQ(m_frame->Site()->GetMiniFrame(&bar), nullptr);
