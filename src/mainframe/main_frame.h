@@ -53,6 +53,11 @@ public:
     HMENU ParameterMenu() const { return m_instrumentDisplay.ParameterMenu(); }
     // The user tools of the Tools menu, read at window creation.
     const CUserTools& UserTools() const { return m_userTools; }
+    // Stores the user tools in place of the stored ones and uses them in the Tools menu; the
+    // result is the first registry error, ERROR_SUCCESS when all was stored.
+    LONG StoreUserTools(const std::vector<curvio::UserTool>& tools) {
+        return m_userTools.StoreUserTools(m_settings, tools);
+    }
     // Loads the parameter names of the current instrument (the settings' m_strInstrument) and
     // shows them: instrument list, parameter box and menu, status pane 4.
     void SelectInstrument();

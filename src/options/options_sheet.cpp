@@ -4,16 +4,19 @@
 #include "options/prop_page_cal.h"
 #include "options/prop_page_new_document.h"
 #include "options/prop_page_standard.h"
+#include "options/prop_page_user_tools.h"
 #include "resources/resource_ids.h"
 
 void ShowOptionsSheet(CMainFrame& frame) {
     CPropPageStandard standard(frame);
     CPropPageNewDocument newDocument(frame.m_settings);
     CPropPageCal output(frame.m_settings);
+    CPropPageUserTools userTools(frame);
     ttPropertySheetEx sheet(IDS_OPTIONS_CAPTION, frame.m_hWnd);
     sheet.AddPage(standard);
     sheet.AddPage(newDocument);
     sheet.AddPage(output);
+    sheet.AddPage(userTools);
     sheet.DoModal();
     frame.SelectInstrument();
 }

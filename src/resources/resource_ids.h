@@ -374,3 +374,22 @@
 #define IDC_OUT_SMF 1088
 #define IDC_OUT_CAL 1090
 #define IDC_OUT_SMF_TEMP_FILE 1091
+
+// The user tools page of the options sheet (list 1027 with its buttons) and the tool entry
+// dialog (title 1106, command line 1107). String 236 (add) and 237 (edit) format the dialog
+// title with string 230; strings 240 and 241 head the list's columns.
+#define IDD_OPTIONS_USER_TOOLS 196
+#define IDD_USER_TOOL_ENTRY 197
+#define IDC_TOOLS_LIST 1027
+#define IDC_TOOLS_ADD 1028
+#define IDC_TOOLS_DELETE 1029
+#define IDC_TOOLS_MOVE_UP 1030
+#define IDC_TOOLS_MOVE_DOWN 1031
+#define IDC_TOOLS_EDIT 1032
+#define IDC_TOOL_TITLE 1106
+#define IDC_TOOL_COMMAND_LINE 1107
+#define IDS_USER_TOOL 230
+#define IDS_USER_TOOL_ADD_TITLE 236
+#define IDS_USER_TOOL_EDIT_TITLE 237
+#define IDS_TOOLS_TITLE_COLUMN 240
+#define IDS_TOOLS_COMMAND_COLUMN 241

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <utility>
 
 namespace curvio {
@@ -50,6 +51,16 @@ std::vector<UserTool> OrderUserTools(const std::vector<StoredUserTool>& stored) 
     for (auto& entry : entries)
         tools.push_back(std::move(entry.second));
     return tools;
+}
+
+bool IsConfirmableUserTool(const UserTool& tool) {
+    if (tool.title.empty() || tool.title.size() > kMaxUserToolTitle)
+        return false;
+    return tool.IsSeparator() == tool.commandLine.empty();
+}
+
+std::string UserToolValueName(int position, std::string_view title) {
+    return std::to_string(position) + "-" + std::string(title);
 }
 
 } // namespace curvio

@@ -35,6 +35,17 @@ struct UserToolName {
 // without digits), the title everything after it. Nothing when there is no title.
 std::optional<UserToolName> ParseUserToolName(std::string_view valueName);
 
+// The longest title and command line the tool entry dialog takes.
+inline constexpr size_t kMaxUserToolTitle = 250;
+inline constexpr size_t kMaxUserToolCommandLine = 255;
+
+// Whether an entry may be confirmed: a title of 1..250 characters with a command line, or the
+// separator title "-" without one.
+bool IsConfirmableUserTool(const UserTool& tool);
+
+// The value name a tool is stored under at `position` (from 0, in list order).
+std::string UserToolValueName(int position, std::string_view title);
+
 // The tools in menu order: by position, ascending; values without a title are left out.
 std::vector<UserTool> OrderUserTools(const std::vector<StoredUserTool>& stored);
 

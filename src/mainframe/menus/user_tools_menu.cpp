@@ -42,6 +42,33 @@ void CUserTools::LoadUserTools(const CSettings& settings) {
         m_tools = curvio::OrderUserTools(ReadValues(key.Get()));
 }
 
+LONG CUserTools::StoreUserTools(const CSettings& settings,
+                                const std::vector<curvio::UserTool>& tools) {
+    m_tools.clear();
+    const std::string path = settings.UserToolsKeyPath();
+    LONG error = DelRegTree(HKEY_CURRENT_USER, path);
+    // Values left behind would mix with the new numbering: keep the stored list as it is.
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND) {
+        LoadUserTools(settings);
+        return error;
+    }
+    HKEY created = nullptr;
+    error = RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                            KEY_ALL_ACCESS, nullptr, &created, nullptr);
+    if (error != ERROR_SUCCESS)
+        return error;
+    const CRegKey key(created);
+    for (size_t i = 0; i < tools.size() && error == ERROR_SUCCESS; ++i) {
+        const std::string name = curvio::UserToolValueName(static_cast<int>(i), tools[i].title);
+        const std::string& data = tools[i].commandLine;
+        error = RegSetValueExA(key.Get(), name.c_str(), 0, REG_SZ,
+                               reinterpret_cast<const BYTE*>(data.c_str()),
+                               static_cast<DWORD>(data.size() + 1));
+    }
+    m_tools = curvio::OrderUserTools(ReadValues(key.Get()));
+    return error;
+}
+
 void CUserTools::OnInitMenuPopup(HMENU popup) const {
     if (!MenuHasItem(popup, ID_INSTRUMENT_SETUP, ID_INSTRUMENT_SETUP))
         return;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace curvio {
 namespace {
 
@@ -46,6 +49,34 @@ TEST(UserToolsTest, ToolsAreOrderedByPositionWhateverTheStoredOrder) {
     EXPECT_FALSE(tools[1].IsSeparator());
     EXPECT_TRUE(tools[2].IsSeparator());
     EXPECT_TRUE(OrderUserTools({}).empty());
+}
+
+TEST(UserToolsTest, AnEntryIsConfirmableWithATitleAndACommandLineOrAsASeparatorWithout) {
+    const struct {
+        UserTool tool;
+        bool confirmable;
+    } cases[] = {
+        {{"Notepad", "notepad.exe"}, true},
+        {{"-", ""}, true},
+        {{"-", "notepad.exe"}, false},
+        {{"Notepad", ""}, false},
+        {{"", "notepad.exe"}, false},
+        {{"", ""}, false},
+        {{std::string(kMaxUserToolTitle, 'x'), "x.exe"}, true},
+        {{std::string(kMaxUserToolTitle + 1, 'x'), "x.exe"}, false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(IsConfirmableUserTool(entry.tool), entry.confirmable)
+            << entry.tool.title.size() << " " << entry.tool.commandLine;
+}
+
+TEST(UserToolsTest, AStoredNameReadsBackAsItsPositionAndTitle) {
+    for (const auto& [position, title] :
+         {std::pair{0, "Notepad"}, std::pair{1, "-"}, std::pair{12, "a-b"}, std::pair{3, "-x-"}}) {
+        const std::string name = UserToolValueName(position, title);
+        EXPECT_EQ(ParseUserToolName(name), (UserToolName{position, title})) << name;
+    }
+    EXPECT_EQ(UserToolValueName(7, "Seven"), "7-Seven");
 }
 
 } // namespace

@@ -119,7 +119,7 @@ protected:
     CTestMainFrame* m_frame = nullptr;
 };
 
-TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsThreePagesAndCancelKeepsThem) {
+TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsPagesAndCancelKeepsThem) {
     CSettings& settings = m_frame->m_settings;
     settings.m_general.m_bIconMenus = false;
     settings.m_general.m_bCalHeaderA = true;
@@ -159,7 +159,8 @@ TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsThreePagesAndCancelKeepsTh
                          reinterpret_cast<LPARAM>(&item));
             titles.push_back(title);
         }
-        EXPECT_EQ(titles, (std::vector<std::string>{"General", "New Document", "Output"}));
+        EXPECT_EQ(titles,
+                  (std::vector<std::string>{"General", "New Document", "Output", "User Tools"}));
 
         HWND page = Page(sheet);
         ASSERT_NE(GetDlgItem(page, IDC_OPT_CANVAS_WIDTH), nullptr);

@@ -1,0 +1,251 @@
+#include "options/prop_page_user_tools.h"
+
+#include "framework/app_prompt.h"
+#include "framework/resource_module.h"
+#include "framework/system_error.h"
+#include "framework/wait_cursor.h"
+#include "mainframe/main_frame.h"
+#include "options/user_tool_entry_dialog.h"
+#include "resources/resource_ids.h"
+
+#include <algorithm>
+
+namespace {
+constexpr DWORD kPageHelpId = 0x20000 + IDD_OPTIONS_USER_TOOLS;
+// Each column is as wide as its widest text, at least these widths, plus a margin.
+constexpr int kMinTitleWidth = 120;
+constexpr int kMinCommandLineWidth = 200;
+constexpr int kColumnMargin = 24;
+constexpr int kTitleColumn = 0;
+constexpr int kCommandLineColumn = 1;
+
+std::string ItemText(HWND list, int index, int column) {
+    char text[curvio::kMaxUserToolCommandLine + 2] = {};
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+void SetItemText(HWND list, int index, int column, const std::string& text) {
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = const_cast<char*>(text.c_str());
+    ::SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&item));
+}
+
+void InsertColumn(HWND list, int column, UINT headerId) {
+    const std::string header = LoadResString(headerId);
+    LVCOLUMNA info{};
+    info.mask = LVCF_TEXT | LVCF_SUBITEM;
+    info.pszText = const_cast<char*>(header.c_str());
+    info.iSubItem = column;
+    ::SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column),
+                   reinterpret_cast<LPARAM>(&info));
+}
+
+int TextWidth(HDC dc, const std::string& text) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+} // namespace
+
+CPropPageUserTools::CPropPageUserTools(CMainFrame& frame)
+    : ttPropertyPageEx(IDD_OPTIONS_USER_TOOLS), m_frame(frame) {
+    MapCommand(IDC_TOOLS_ADD, [this] { OnAdd(); });
+    MapCommand(IDC_TOOLS_EDIT, [this] { OnEdit(); });
+    MapCommand(IDC_TOOLS_DELETE, [this] { OnDelete(); });
+    MapCommand(IDC_TOOLS_MOVE_UP, [this] { OnMove(IDC_TOOLS_MOVE_UP, -1); });
+    MapCommand(IDC_TOOLS_MOVE_DOWN, [this] { OnMove(IDC_TOOLS_MOVE_DOWN, 1); });
+}
+
+HWND CPropPageUserTools::List() const {
+    return GetDlgItem(m_hWnd, IDC_TOOLS_LIST);
+}
+
+int CPropPageUserTools::RowCount() const {
+    return static_cast<int>(::SendMessageA(List(), LVM_GETITEMCOUNT, 0, 0));
+}
+
+int CPropPageUserTools::Selected() const {
+    return static_cast<int>(
+        ::SendMessageA(List(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+curvio::UserTool CPropPageUserTools::Row(int index) const {
+    return {ItemText(List(), index, kTitleColumn), ItemText(List(), index, kCommandLineColumn)};
+}
+
+std::vector<curvio::UserTool> CPropPageUserTools::Rows() const {
+    std::vector<curvio::UserTool> rows;
+    for (int i = 0; i < RowCount(); ++i)
+        rows.push_back(Row(i));
+    return rows;
+}
+
+bool CPropPageUserTools::OnInitDialog() {
+    HWND list = List();
+    ::SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    InsertColumn(list, kTitleColumn, IDS_TOOLS_TITLE_COLUMN);
+    InsertColumn(list, kCommandLineColumn, IDS_TOOLS_COMMAND_COLUMN);
+    CUserTools stored;
+    stored.LoadUserTools(m_frame.m_settings);
+    for (const curvio::UserTool& tool : stored.Tools())
+        InsertRow(RowCount(), tool);
+    FitColumns();
+    for (HWND child = GetWindow(m_hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SetWindowContextHelpId(child, kPageHelpId);
+    UpdateButtons();
+    return true;
+}
+
+void CPropPageUserTools::InsertRow(int index, const curvio::UserTool& tool) {
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = index;
+    item.pszText = const_cast<char*>(tool.title.c_str());
+    const int row = static_cast<int>(
+        ::SendMessageA(List(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    SetItemText(List(), row, kCommandLineColumn, tool.commandLine);
+}
+
+void CPropPageUserTools::SetRowTexts(int index, const curvio::UserTool& tool) {
+    SetItemText(List(), index, kTitleColumn, tool.title);
+    SetItemText(List(), index, kCommandLineColumn, tool.commandLine);
+}
+
+void CPropPageUserTools::SelectRow(int index) {
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageA(List(), LVM_SETITEMSTATE, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&item));
+    ::SendMessageA(List(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+}
+
+void CPropPageUserTools::FitColumns() {
+    HWND list = List();
+    int titleWidth = kMinTitleWidth;
+    int commandLineWidth = kMinCommandLineWidth;
+    HDC dc = GetDC(list);
+    HGDIOBJ previous = SelectObject(dc, m_frame.DialogFont() ? m_frame.DialogFont()
+                                                             : GetStockObject(DEFAULT_GUI_FONT));
+    for (const curvio::UserTool& tool : Rows()) {
+        titleWidth = std::max(titleWidth, TextWidth(dc, tool.title));
+        commandLineWidth = std::max(commandLineWidth, TextWidth(dc, tool.commandLine));
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(list, dc);
+    ::SendMessageA(list, LVM_SETCOLUMNWIDTH, kTitleColumn, titleWidth + kColumnMargin);
+    ::SendMessageA(list, LVM_SETCOLUMNWIDTH, kCommandLineColumn, commandLineWidth + kColumnMargin);
+}
+
+void CPropPageUserTools::UpdateButtons() {
+    const int focused = static_cast<int>(
+        ::SendMessageA(List(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    const bool selected =
+        focused >= 0 &&
+        (::SendMessageA(List(), LVM_GETITEMSTATE, static_cast<WPARAM>(focused), LVIS_SELECTED) &
+         LVIS_SELECTED) != 0;
+    EnableWindow(GetDlgItem(m_hWnd, IDC_TOOLS_EDIT), selected);
+    EnableWindow(GetDlgItem(m_hWnd, IDC_TOOLS_DELETE), selected);
+    EnableWindow(GetDlgItem(m_hWnd, IDC_TOOLS_MOVE_UP), selected && focused > 0);
+    EnableWindow(GetDlgItem(m_hWnd, IDC_TOOLS_MOVE_DOWN), selected && focused < RowCount() - 1);
+}
+
+void CPropPageUserTools::MoveFocusOnFrom(int buttonId) {
+    HWND button = GetDlgItem(m_hWnd, buttonId);
+    if (GetFocus() == button && !IsWindowEnabled(button))
+        ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 0, FALSE);
+}
+
+bool CPropPageUserTools::OnPageMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR& result) {
+    if (msg != WM_NOTIFY)
+        return false;
+    const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+    if (header.idFrom != IDC_TOOLS_LIST)
+        return false;
+    if (header.code == LVN_ITEMCHANGED) {
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if (!m_bMoving && (change.uChanged & LVIF_STATE))
+            UpdateButtons();
+    } else if (header.code == NM_DBLCLK) {
+        OnEdit();
+    } else {
+        return false;
+    }
+    result = 0;
+    return true;
+}
+
+void CPropPageUserTools::OnAdd() {
+    UserToolEntryDialog dialog(m_hWnd, UserToolEntryDialog::Mode::Add, {});
+    if (dialog.DoModal() != IDOK)
+        return;
+    const int selected = Selected();
+    const int index = selected >= 0 ? selected + 1 : RowCount();
+    InsertRow(index, dialog.Tool());
+    ::SendMessageA(List(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+    FitColumns();
+    UpdateButtons();
+    SetModified();
+}
+
+void CPropPageUserTools::OnEdit() {
+    const int selected = Selected();
+    if (selected < 0)
+        return;
+    UserToolEntryDialog dialog(m_hWnd, UserToolEntryDialog::Mode::Edit, Row(selected));
+    if (dialog.DoModal() != IDOK)
+        return;
+    SetRowTexts(selected, dialog.Tool());
+    FitColumns();
+    SetModified();
+}
+
+void CPropPageUserTools::OnDelete() {
+    const int selected = Selected();
+    if (selected < 0)
+        return;
+    ::SendMessageA(List(), LVM_DELETEITEM, static_cast<WPARAM>(selected), 0);
+    SetModified();
+    const int focused = static_cast<int>(
+        ::SendMessageA(List(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    if (focused >= 0)
+        SelectRow(focused);
+    UpdateButtons();
+    MoveFocusOnFrom(IDC_TOOLS_DELETE);
+}
+
+void CPropPageUserTools::OnMove(int buttonId, int step) {
+    const int selected = Selected();
+    const int target = selected + step;
+    if (selected < 0 || target < 0 || target >= RowCount())
+        return;
+    const curvio::UserTool tool = Row(selected);
+    HWND list = List();
+    m_bMoving = true;
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageA(list, LVM_DELETEITEM, static_cast<WPARAM>(selected), 0);
+    InsertRow(target, tool);
+    SelectRow(target);
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    m_bMoving = false;
+    UpdateButtons();
+    SetModified();
+    MoveFocusOnFrom(buttonId);
+}
+
+bool CPropPageUserTools::OnApply() {
+    CWaitCursor wait;
+    const LONG error = m_frame.StoreUserTools(Rows());
+    if (error != ERROR_SUCCESS)
+        ShowSystemError(AppPrompt(), "", static_cast<DWORD>(error), 0);
+    return true;
+}

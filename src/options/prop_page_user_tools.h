@@ -1,0 +1,45 @@
+#pragma once
+// The user tools page of the options sheet: the tools of the Tools menu in a two-column list
+// (title, command line) that the page's buttons add to, edit, delete from and reorder; a double
+// click edits a row. Applying stores the list in place of the stored tools and gives the main
+// frame the new list.
+#include "core/menus/user_tools.h"
+#include "framework/property_sheet.h"
+
+#include <vector>
+
+class CMainFrame;
+
+class CPropPageUserTools : public ttPropertyPageEx {
+public:
+    explicit CPropPageUserTools(CMainFrame& frame);
+
+protected:
+    bool OnInitDialog() override;
+    bool OnApply() override;
+    bool OnPageMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+
+private:
+    HWND List() const;
+    int RowCount() const;
+    // The selected row, -1 without one.
+    int Selected() const;
+    curvio::UserTool Row(int index) const;
+    std::vector<curvio::UserTool> Rows() const;
+    void InsertRow(int index, const curvio::UserTool& tool);
+    void SetRowTexts(int index, const curvio::UserTool& tool);
+    void SelectRow(int index);
+    void FitColumns();
+    void UpdateButtons();
+    // After a command whose button it made disabled, the focus moves to the next control.
+    void MoveFocusOnFrom(int buttonId);
+
+    void OnAdd();
+    void OnEdit();
+    void OnDelete();
+    void OnMove(int buttonId, int step);
+
+    CMainFrame& m_frame;
+    // Set while a row is deleted and inserted again, when the list's changes are not the user's.
+    bool m_bMoving = false;
+};
