@@ -176,11 +176,41 @@ bool CPropPageUserTools::OnPageMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR&
             UpdateButtons();
     } else if (header.code == NM_DBLCLK) {
         OnEdit();
+    } else if (header.code == LVN_KEYDOWN) {
+        if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_F2)
+            StartRenaming();
+    } else if (header.code == LVN_BEGINLABELEDITA) {
+        ::SendMessageA(reinterpret_cast<HWND>(::SendMessageA(List(), LVM_GETEDITCONTROL, 0, 0)),
+                       EM_LIMITTEXT, curvio::kMaxUserToolTitle, 0);
+    } else if (header.code == LVN_ENDLABELEDITA) {
+        OnRenamed(reinterpret_cast<const NMLVDISPINFOA&>(header).item);
     } else {
         return false;
     }
+    // Label edits are never taken by the list itself: the page sets an accepted title.
     result = 0;
     return true;
+}
+
+void CPropPageUserTools::StartRenaming() {
+    const int selected = Selected();
+    if (selected < 0)
+        return;
+    SetFocus(List());
+    ::SendMessageA(List(), LVM_EDITLABELA, static_cast<WPARAM>(selected), 0);
+}
+
+void CPropPageUserTools::OnRenamed(const LVITEMA& item) {
+    // No text: the edit was cancelled.
+    if (!item.pszText)
+        return;
+    SetModified();
+    curvio::UserTool renamed = Row(item.iItem);
+    renamed.title = item.pszText;
+    if (!curvio::IsConfirmableUserTool(renamed))
+        return;
+    SetItemText(List(), item.iItem, kTitleColumn, renamed.title);
+    FitColumns();
 }
 
 void CPropPageUserTools::OnAdd() {

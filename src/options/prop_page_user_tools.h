@@ -1,8 +1,8 @@
 #pragma once
 // The user tools page of the options sheet: the tools of the Tools menu in a two-column list
 // (title, command line) that the page's buttons add to, edit, delete from and reorder; a double
-// click edits a row. Applying stores the list in place of the stored tools and gives the main
-// frame the new list.
+// click edits a row and F2 renames it in place. Applying stores the list in place of the stored
+// tools and gives the main frame the new list.
 #include "core/menus/user_tools.h"
 #include "framework/property_sheet.h"
 
@@ -38,6 +38,10 @@ private:
     void OnEdit();
     void OnDelete();
     void OnMove(int buttonId, int step);
+    // F2 edits the selected row's title in place; a title the Tools menu cannot use with the
+    // row's command line is refused.
+    void StartRenaming();
+    void OnRenamed(const LVITEMA& item);
 
     CMainFrame& m_frame;
     // Set while a row is deleted and inserted again, when the list's changes are not the user's.

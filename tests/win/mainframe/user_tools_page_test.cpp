@@ -338,4 +338,43 @@ TEST_F(UserToolsPageTest, EditDeleteAndMovesAreStoredRenumberedInListOrder) {
     EXPECT_EQ(m_frame->UserTools().Tools(), expected.back());
 }
 
+TEST_F(UserToolsPageTest, F2RenamesTheSelectedToolInPlaceAndRefusesAnUnusableTitle) {
+    StoreValues({{"0-Old", "old.exe"}, {"1--", ""}});
+    struct Step {
+        int row;
+        const char* typed;
+        WPARAM key; // VK_RETURN confirms, VK_ESCAPE cancels
+    };
+    const Step steps[] = {
+        {0, "", VK_RETURN},         // empty: refused
+        {0, "Gone", VK_ESCAPE},     // cancelled
+        {1, "Named", VK_RETURN},    // a separator has no command line to go with a title
+        {0, "&Renamed", VK_RETURN}, // accepted
+    };
+    std::vector<std::vector<UserTool>> shown;
+    LRESULT limit = 0;
+    OpenPage([&](HWND sheet, HWND page) {
+        HWND list = GetDlgItem(page, IDC_TOOLS_LIST);
+        for (const Step& step : steps) {
+            SelectRow(page, step.row);
+            SetFocus(list);
+            SendMessageA(list, WM_KEYDOWN, VK_F2, 0);
+            HWND edit = ListView_GetEditControl(list);
+            ASSERT_NE(edit, nullptr);
+            limit = SendMessageA(edit, EM_GETLIMITTEXT, 0, 0);
+            SetWindowTextA(edit, step.typed);
+            SendMessageA(edit, WM_KEYDOWN, step.key, 0);
+            shown.push_back(Rows(page));
+        }
+        PropSheet_PressButton(sheet, PSBTN_OK);
+    });
+    EXPECT_EQ(limit, 250);
+    const std::vector<UserTool> unchanged = {{"Old", "old.exe"}, {"-", ""}};
+    const std::vector<UserTool> renamed = {{"&Renamed", "old.exe"}, {"-", ""}};
+    EXPECT_EQ(shown,
+              (std::vector<std::vector<UserTool>>{unchanged, unchanged, unchanged, renamed}));
+    EXPECT_EQ(StoredValues(), (Values{{"0-&Renamed", "old.exe"}, {"1--", ""}}));
+    EXPECT_EQ(m_frame->UserTools().Tools(), renamed);
+}
+
 } // namespace
