@@ -1,6 +1,7 @@
 #pragma once
-// The options sheet the main frame opens: the general, new-document and output pages over the
-// frame's settings. However it closes, the frame's instrument menus are rebuilt afterwards.
+// The options sheet the main frame opens: the general, new-document, hot key, output and user
+// tools pages over the frame's settings. However it closes, the frame's instrument menus are
+// rebuilt afterwards.
 class CMainFrame;
 
 void ShowOptionsSheet(CMainFrame& frame);

@@ -374,6 +374,15 @@
 #define IDC_OUT_SMF 1088
 #define IDC_OUT_CAL 1090
 #define IDC_OUT_SMF_TEMP_FILE 1091
+// The hot key page: the switch hot key and the host program's file, with its browse button and
+// the file-open filter (description and pattern pairs, one a line).
+#define IDD_OPTIONS_HOT_KEY 185
+#define IDC_HOTKEY_KEY 1069
+#define IDC_HOTKEY_HOST_PROGRAM 1070
+#define IDC_HOTKEY_BROWSE 1003
+#define IDC_HOTKEY_KEY_LABEL 1059
+#define IDC_HOTKEY_HOST_LABEL 1071
+#define IDS_HOST_PROGRAM_FILTER 1115
 
 // The user tools page of the options sheet (list 1027 with its buttons) and the tool entry
 // dialog (title 1106, command line 1107). String 236 (add) and 237 (edit) format the dialog

@@ -1,5 +1,6 @@
 // The main window registers the stored switch hot key for as long as it exists, and warns when
 // another program holds the key.
+#include "hot_key_probe.h"
 #include "main_frame_fixture.h"
 
 #include "mainframe/switch_hot_key.h"
@@ -10,15 +11,6 @@
 namespace {
 
 using curvio::HotKey;
-
-// Whether this thread can take the key itself: false while someone else holds it.
-bool KeyIsFree(UINT modifiers, UINT key) {
-    constexpr int kProbeId = 1;
-    if (!RegisterHotKey(nullptr, kProbeId, modifiers, key))
-        return false;
-    UnregisterHotKey(nullptr, kProbeId);
-    return true;
-}
 
 struct ShownBox {
     bool seen = false;

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kApplyButton = 12321;
+// The output page comes after the general, new-document and hot key pages.
+constexpr int kOutputPage = 3;
 
 HWND Page(HWND sheet) {
     return PropSheet_GetCurrentPageHwnd(sheet);
@@ -159,8 +161,8 @@ TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsPagesAndCancelKeepsThem) {
                          reinterpret_cast<LPARAM>(&item));
             titles.push_back(title);
         }
-        EXPECT_EQ(titles,
-                  (std::vector<std::string>{"General", "New Document", "Output", "User Tools"}));
+        EXPECT_EQ(titles, (std::vector<std::string>{"General", "New Document", "Hot Key", "Output",
+                                                    "User Tools"}));
 
         HWND page = Page(sheet);
         ASSERT_NE(GetDlgItem(page, IDC_OPT_CANVAS_WIDTH), nullptr);
@@ -204,7 +206,7 @@ TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsPagesAndCancelKeepsThem) {
         Screenshot(sheet, "options_new_document");
         SetDlgItemTextA(page, IDC_NEWDOC_BEATS, "12");
 
-        SelectPage(sheet, 2);
+        SelectPage(sheet, kOutputPage);
         page = Page(sheet);
         EXPECT_FALSE(Checked(page, IDC_OUT_SMF));
         EXPECT_TRUE(Checked(page, IDC_OUT_CAL));
@@ -349,7 +351,7 @@ TEST_F(OptionsSheetTest, TheOutputPageEnablesWhatTheChosenOutputUsesAndOkStoresC
     std::vector<State> states;
     std::string limitShown, targetShown;
     Open([&](HWND sheet) {
-        SelectPage(sheet, 2);
+        SelectPage(sheet, kOutputPage);
         HWND page = Page(sheet);
         states.push_back(stateOf(page)); // CAL output with its length limit
         Click(page, IDC_OUT_LENGTH_CHECK);
@@ -400,7 +402,7 @@ TEST_F(OptionsSheetTest, TheOutputPageReadsTextAndNegativeLimitsAsZeroAndRestore
         bool operator==(const Restored&) const = default;
     } restored{};
     Open([&](HWND sheet) {
-        SelectPage(sheet, 2);
+        SelectPage(sheet, kOutputPage);
         HWND page = Page(sheet);
         SetDlgItemTextA(page, IDC_OUT_LENGTH_LIMIT, "-12");
         SetDlgItemTextA(page, IDC_OUT_FIXED_TARGET, "track");
@@ -435,7 +437,7 @@ TEST_F(OptionsSheetTest, HelpOpensTheControlsTopicOrThePagesOwnTopic) {
         SendHelp(page, GetDlgItem(page, IDC_NEWDOC_BEATS_SPIN));
         PropSheet_PressButton(sheet, PSBTN_HELP);
         Pump();
-        SelectPage(sheet, 2);
+        SelectPage(sheet, kOutputPage);
         page = Page(sheet);
         SendHelp(page, GetDlgItem(page, IDC_OUT_FIXED_TARGET));
         PropSheet_PressButton(sheet, PSBTN_CANCEL);
