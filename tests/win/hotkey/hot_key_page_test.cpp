@@ -10,6 +10,8 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -174,6 +176,37 @@ TEST_F(HotKeyPageTest, ClearingTheKeyLeavesTheProgramWithoutASwitchHotKey) {
     EXPECT_TRUE(KeyIsFree(kStoredRegistered, VK_F9));
     EXPECT_EQ(m_frame->m_settings.ReadHotKey(), std::nullopt);
     EXPECT_EQ(m_frame->m_settings.m_hotKey, std::nullopt);
+}
+
+TEST_F(HotKeyPageTest, BrowsePutsTheChosenProgramFileIntoTheFieldAndHelpOpensThePagesTopic) {
+    const std::filesystem::path program =
+        std::filesystem::temp_directory_path() / (m_company + ".exe");
+    std::ofstream(program, std::ios::binary) << "MZ";
+    m_frame->m_bRecordHelp = true;
+    std::string chosen;
+    OpenPage([&](HWND sheet, HWND page) {
+        test::WhenDialogShows([&](HWND dialog) {
+            // The file name box of the open dialog.
+            constexpr int kFileNameBox = 0x47C;
+            SetDlgItemTextA(dialog, kFileNameBox, program.string().c_str());
+            test::Press(dialog, IDOK);
+        });
+        test::Press(page, IDC_HOTKEY_BROWSE);
+        chosen = test::ItemText(page, IDC_HOTKEY_HOST_PROGRAM);
+        HWND control = GetDlgItem(page, IDC_HOTKEY_KEY);
+        HELPINFO info{};
+        info.cbSize = sizeof info;
+        info.iContextType = HELPINFO_WINDOW;
+        info.iCtrlId = IDC_HOTKEY_KEY;
+        info.hItemHandle = control;
+        info.dwContextId = GetWindowContextHelpId(control);
+        SendMessageA(page, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        PropSheet_PressButton(sheet, PSBTN_CANCEL);
+    });
+    std::error_code ignored;
+    std::filesystem::remove(program, ignored);
+    EXPECT_EQ(std::filesystem::path(chosen), program);
+    EXPECT_EQ(m_frame->m_help, (std::vector<HelpCall>{{131257, HELP_CONTEXT}}));
 }
 
 } // namespace
