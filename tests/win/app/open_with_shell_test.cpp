@@ -63,9 +63,15 @@ TEST_F(OpenWithShellTest, FailureShowsTheSystemReasonOnce) {
     GetTempPathA(sizeof temp, temp);
     const std::string missing =
         std::string(temp) + curvio::test::PerTestName("no such folder") + "\\tool.exe";
-    for (const std::string& command : {missing, Quoted(missing) + " /x \"a b.cvd\""}) {
+    // The parameter names a file of a type nothing is registered for: Wine's shell opens a
+    // whole command text by the type of its last word, and the prefix the tests share may have
+    // a program registered for the curve documents.
+    for (const std::string& command : {missing, Quoted(missing) + " /x \"a b.unregistered\""}) {
         EXPECT_FALSE(Open(command)) << command;
-        ASSERT_EQ(g_boxes.size(), 1u) << command;
+        std::string texts;
+        for (const Box& box : g_boxes)
+            texts += "\n" + box.caption + ": " + box.text;
+        ASSERT_EQ(g_boxes.size(), 1u) << command << texts;
         EXPECT_EQ(g_boxes[0].caption, LoadResString(IDS_CAPTION_ERROR));
         // The system names the missing file or its missing folder, as it sees fit.
         const std::optional<std::string> file = SystemMessageText(ERROR_FILE_NOT_FOUND);
