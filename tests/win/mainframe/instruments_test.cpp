@@ -96,15 +96,7 @@ class InstrumentsTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
-        m_folder = fs::temp_directory_path() / m_company;
-        fs::create_directories(m_folder);
-        // The frame reads the instrument files beside the program file.
-        m_app.m_strExePath = (m_folder / "curvio.exe").string();
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-        MainFrameTest::TearDown();
+        UseOwnProgramFolder();
     }
 
     void WriteFile(const char* name, const char* text) {
@@ -126,8 +118,6 @@ protected:
         frame->SendMessage(WM_CLOSE);
         Pump();
     }
-
-    fs::path m_folder;
 };
 
 TEST_F(InstrumentsTest, TheCurrentInstrumentIsSelectedInTheListAndShownInPaneFour) {

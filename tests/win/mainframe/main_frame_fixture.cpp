@@ -22,7 +22,17 @@ void MainFrameTest::SetUp() {
 }
 
 void MainFrameTest::TearDown() {
+    if (!m_folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
     curvio::test::DeleteCompanyKey(m_company);
+}
+
+void MainFrameTest::UseOwnProgramFolder() {
+    m_folder = std::filesystem::temp_directory_path() / m_company;
+    std::filesystem::create_directories(m_folder);
+    m_app.m_strExePath = (m_folder / "curvio.exe").string();
 }
 
 CTestMainFrame* MainFrameTest::MakeFrame() {

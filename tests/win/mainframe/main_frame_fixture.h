@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -117,7 +118,12 @@ protected:
     static void ClickSpin(const CSpinButton& spin, bool upper, bool right = false);
     static void PressKey(HWND edit, UINT key);
 
+    // Puts the program file in a folder of this test's own under the temp folder, where the
+    // frame reads its instrument and tips files; the folder goes at the end of the test.
+    void UseOwnProgramFolder();
+
     static HMODULE s_resources;
     std::string m_company;
+    std::filesystem::path m_folder;
     CCurvioApp m_app;
 };

@@ -89,18 +89,13 @@ class OptionsSheetTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
-        // The frame reads its instrument files beside the program file.
-        m_folder = std::filesystem::temp_directory_path() / m_company;
-        std::filesystem::create_directories(m_folder);
-        m_app.m_strExePath = (m_folder / "curvio.exe").string();
+        UseOwnProgramFolder();
         m_frame = MakeFrame();
         ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override {
         if (m_frame)
             CloseFrame(m_frame);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
         MainFrameTest::TearDown();
     }
     // Opens the sheet with the frame's command and runs `step` on it; the step closes it.
@@ -117,7 +112,6 @@ protected:
         return ReadNewDocumentDefaults(m_app.Profile());
     }
 
-    std::filesystem::path m_folder;
     CTestMainFrame* m_frame = nullptr;
 };
 

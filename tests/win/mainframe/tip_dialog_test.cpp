@@ -63,13 +63,7 @@ class TipDialogTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
-        m_folder = fs::temp_directory_path() / m_company;
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-        MainFrameTest::TearDown();
+        UseOwnProgramFolder();
     }
 
     void WriteTips(const char* text) {
@@ -84,7 +78,6 @@ protected:
         EXPECT_NE(dialog.DoModal(), -1);
     }
 
-    fs::path m_folder;
     curvio::GeneralOptions m_options;
 };
 
@@ -315,8 +308,6 @@ TEST_F(TipDialogTest, EveryTipOfTheInstalledFileFitsItsBoxes) {
 
 TEST_F(TipDialogTest, TheHelpMenuOpensItFromTheMainFrameWhoseCloseWritesItsChoices) {
     WriteTips(kThreeTips);
-    // The frame reads the tips beside the program file.
-    m_app.m_strExePath = (m_folder / "curvio.exe").string();
     for (UINT menuId : {IDR_MAINFRAME, IDR_CURVETYPE}) {
         HMENU menu = LoadMenuA(s_resources, MAKEINTRESOURCEA(menuId));
         EXPECT_NE(GetMenuState(menu, ID_HELP_TIPS, MF_BYCOMMAND), static_cast<UINT>(-1)) << menuId;

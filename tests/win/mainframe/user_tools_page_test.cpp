@@ -103,16 +103,11 @@ class UserToolsPageTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
-        // The frame reads its instrument files beside the program file.
-        m_folder = std::filesystem::temp_directory_path() / m_company;
-        std::filesystem::create_directories(m_folder);
-        m_app.m_strExePath = (m_folder / "curvio.exe").string();
+        UseOwnProgramFolder();
     }
     void TearDown() override {
         if (m_frame)
             CloseFrame(m_frame);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
         MainFrameTest::TearDown();
     }
 
@@ -170,7 +165,6 @@ protected:
         return curvio::test::MenuTexts(tools);
     }
 
-    std::filesystem::path m_folder;
     CTestMainFrame* m_frame = nullptr;
 };
 
