@@ -10,9 +10,11 @@
 #include "document/curve_file_dialog.h"
 #include "document/curvio_doc.h"
 #include "editor/curvio_view.h"
+#include "framework/app_prompt.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
 #include "framework/registry_key.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "framework/shell_file_type.h"
 #include "framework/version_info.h"
@@ -178,9 +180,9 @@ void CCurvioApp::RemoveSettings() {
     Unregister();
     DelRegTree(HKEY_LOCAL_MACHINE, LoadResString(IDS_LAUNCH_ENTRY_KEY));
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_FLUSHNOWAIT, nullptr, nullptr);
-    std::string text = FormatResString(IDS_CLEANUP_DONE, m_strAppName.c_str(), m_strAppName.c_str(),
-                                       FolderOf(m_strExePath).c_str());
-    if (AppMessageBox(text, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+    if (ShowResMessage(AppPrompt(), IDS_CLEANUP_DONE,
+                       {m_strAppName, m_strAppName, FolderOf(m_strExePath)},
+                       MB_YESNO | MB_ICONINFORMATION) == IDYES)
         SelectProgramInExplorer(nullptr);
 }
 

@@ -6,7 +6,9 @@
 #include "core/settings/new_document_defaults.h"
 #include "document/ansi_text.h"
 #include "document/canvas.h"
+#include "framework/app_prompt.h"
 #include "framework/mdi_child_wnd.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "framework/wait_cursor.h"
 #include "framework/win_app.h"
@@ -100,9 +102,8 @@ bool CCurvioDoc::OnSaveDocument(const char* path) {
     // The file counts its points in 16 bits; a longer curve is refused before anything is
     // written, with a reason the user can act on.
     if (m_data.m_points.m_count > curvio::kMaxStoredPoints) {
-        AppMessageBox(FormatResString(IDS_FW_SAVE_FAILED, path,
-                                      LoadResString(IDS_DOCUMENT_TOO_MANY_POINTS).c_str()),
-                      MB_ICONERROR);
+        ShowResMessage(AppPrompt(), IDS_FW_SAVE_FAILED,
+                       {path, LoadResString(IDS_DOCUMENT_TOO_MANY_POINTS)}, MB_ICONERROR);
         return false;
     }
     return CDocument::OnSaveDocument(path);

@@ -10,7 +10,6 @@
 #include "core/document/document_commands.h"
 #include "core/midi/parameter_number.h"
 #include "core/midi/smf_image.h"
-#include "core/midi/template_format.h"
 #include "docframe/curve_pane.h"
 #include "document/canvas.h"
 #include "document/curve_file_dialog.h"
@@ -20,6 +19,7 @@
 #include "framework/app_prompt.h"
 #include "framework/doc_template.h"
 #include "framework/file_dialog.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "framework/safe_file.h"
 #include "framework/system_error.h"
@@ -285,17 +285,13 @@ void CCurvioDoc::OnDuplicate() {
 
 bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt) {
     CWaitCursor wait;
-    std::string failure;
-    try {
-        failure = curvio::FormatTemplate(prompt.Text(IDS_FILE_WRITE_FAILED), {path});
-    } catch (const curvio::CoreError&) {
-        failure = path;
-    }
+    const auto failure = [&] { return FormatResString(prompt, IDS_FILE_WRITE_FAILED, {path}); };
     std::optional<std::vector<std::uint8_t>> image;
     try {
         image = curvio::BuildSmfImage(m_data, parameter);
     } catch (const curvio::CoreError& error) {
-        prompt.Show(failure + "\r\n" + error.what(), MB_ICONERROR, 0);
+        if (const auto text = failure())
+            prompt.Show(*text + "\r\n" + error.what(), MB_ICONERROR, 0);
         return false;
     }
     if (!image)
@@ -303,7 +299,8 @@ bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUse
     // The image goes to a temporary file beside the target first: a failed write leaves
     // neither a partial file nor a damaged old one.
     if (const DWORD error = ReplaceFileContent(path, *image)) {
-        ShowSystemError(prompt, failure, error, 0);
+        if (const auto text = failure())
+            ShowSystemError(prompt, *text, error, 0);
         return false;
     }
     return true;

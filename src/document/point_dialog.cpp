@@ -2,7 +2,8 @@
 
 #include "core/document/curve_ops.h"
 #include "core/document/document_commands.h"
-#include "framework/resource_module.h"
+#include "framework/app_prompt.h"
+#include "framework/resource_format.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ CPointDialog::CPointDialog(HWND parent, curvio::CCurvioDocData& data, int index,
 
 bool CPointDialog::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    ::SetWindowTextA(m_hWnd, FormatResString(IDS_POINT_CAPTION, m_index).c_str());
+    if (const auto caption = FormatResString(AppPrompt(), IDS_POINT_CAPTION, {m_index}))
+        ::SetWindowTextA(m_hWnd, caption->c_str());
     m_timeSpin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_POINT_TIME), 0);
     m_valueSpin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_POINT_VALUE), 0);
     ShowFields();

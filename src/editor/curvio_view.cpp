@@ -1,13 +1,13 @@
 #include "editor/curvio_view.h"
 
 #include "core/document/curve_ops.h"
-#include "core/core_error.h"
 #include "core/editor/status_text.h"
-#include "core/midi/template_format.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "editor/view_keys.h"
+#include "framework/app_prompt.h"
 #include "framework/control_bar.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "framework/win_app.h"
 #include "mainframe/main_frame.h"
@@ -462,13 +462,11 @@ std::string CCurvioView::ControlTip(UINT id) const {
         default:
             break;
         }
+        // A template that does not take one text gives the control's plain tip.
         if (kindName != 0) {
-            try {
-                return curvio::FormatTemplate(LoadResString(IDS_PARAMETER_TIP),
-                                              {std::string_view(LoadResString(kindName))});
-            } catch (const curvio::CoreError&) {
-                // A template that does not take one text: the control's plain tip.
-            }
+            if (auto tip =
+                    TryFormatResString(AppPrompt(), IDS_PARAMETER_TIP, {LoadResString(kindName)}))
+                return *tip;
         }
     }
     return CommandTip(id);

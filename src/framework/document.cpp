@@ -1,8 +1,10 @@
 #include "framework/document.h"
 
+#include "framework/app_prompt.h"
 #include "framework/doc_template.h"
 #include "framework/file_dialog.h"
 #include "framework/frame_wnd.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "framework/safe_file.h"
 #include "framework/system_error.h"
@@ -67,7 +69,7 @@ bool CDocument::OnOpenDocument(const char* path) {
         std::string reason = error == ERROR_FILE_TOO_LARGE
                                  ? LoadResString(IDS_FW_DOCUMENT_TOO_LARGE)
                                  : ErrorText(error);
-        AppMessageBox(FormatResString(IDS_FW_OPEN_FAILED, path, reason.c_str()), MB_ICONERROR);
+        ShowResMessage(AppPrompt(), IDS_FW_OPEN_FAILED, {path, reason}, MB_ICONERROR);
         return false;
     }
     DeleteContents();
@@ -77,9 +79,8 @@ bool CDocument::OnOpenDocument(const char* path) {
     } catch (const std::exception&) {
         // Nothing of a broken file stays in the document.
         DeleteContents();
-        AppMessageBox(FormatResString(IDS_FW_OPEN_FAILED, path,
-                                      LoadResString(IDS_FW_INVALID_DOCUMENT).c_str()),
-                      MB_ICONERROR);
+        ShowResMessage(AppPrompt(), IDS_FW_OPEN_FAILED,
+                       {path, LoadResString(IDS_FW_INVALID_DOCUMENT)}, MB_ICONERROR);
         return false;
     }
     SetModifiedFlag(false);
@@ -100,7 +101,7 @@ bool CDocument::OnSaveDocument(const char* path) {
         reason = LoadResString(IDS_FW_UNEXPECTED_ERROR);
     }
     if (!reason.empty()) {
-        AppMessageBox(FormatResString(IDS_FW_SAVE_FAILED, path, reason.c_str()), MB_ICONERROR);
+        ShowResMessage(AppPrompt(), IDS_FW_SAVE_FAILED, {path, reason}, MB_ICONERROR);
         return false;
     }
     SetModifiedFlag(false);
@@ -124,8 +125,8 @@ bool CDocument::SaveModified() {
     if (!IsModified())
         return true;
     std::string name = m_strPathName.empty() ? m_strTitle : FileNameOf(m_strPathName);
-    switch (AppMessageBox(FormatResString(IDS_FW_SAVE_CHANGES, name.c_str()),
-                          MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (ShowResMessage(AppPrompt(), IDS_FW_SAVE_CHANGES, {name},
+                           MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDCANCEL:
         return false;
     case IDYES:

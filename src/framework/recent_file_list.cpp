@@ -1,6 +1,7 @@
 #include "framework/recent_file_list.h"
 
 #include "core/app/startup_rules.h"
+#include "core/text/template_format.h"
 #include "framework/resource_module.h"
 #include "resources/resource_ids.h"
 
@@ -39,7 +40,7 @@ std::string CRecentFileList::GetDisplayName(int index) const {
 }
 
 std::string CRecentFileList::EntryName(int index) const {
-    return FormatText(m_entryFormat.c_str(), index + 1);
+    return curvio::FormatTemplate(m_entryFormat, {index + 1});
 }
 
 void CRecentFileList::ReadList(const CRegistryProfile& profile) {
@@ -75,8 +76,10 @@ void CRecentFileList::UpdateMenu(CCmdUI& ui, UINT firstCommand) const {
             if (c == '&')
                 name += '&';
         }
-        std::string text =
-            FormatText("&%u %s", m_nStart + static_cast<UINT>(shown) + 1, name.c_str());
+        std::string text = std::to_string(m_nStart + static_cast<UINT>(shown) + 1);
+        text.insert(0, 1, '&');
+        text += ' ';
+        text += name;
         InsertMenuA(ui.m_hMenu, position++, MF_BYPOSITION | MF_STRING,
                     firstCommand + static_cast<UINT>(i), text.c_str());
         ++shown;

@@ -1,23 +1,7 @@
 #include "framework/resource_module.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <vector>
-
 namespace {
 HINSTANCE g_resourceModule = nullptr;
-
-std::string FormatList(const char* format, va_list args) {
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length <= 0)
-        return {};
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<size_t>(length));
-}
 } // namespace
 
 void SetResourceHandle(HINSTANCE module) {
@@ -48,22 +32,5 @@ std::string LoadResString(UINT id) {
     int bytes = WideCharToMultiByte(CP_ACP, 0, p + 1, count, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<size_t>(bytes), '\0');
     WideCharToMultiByte(CP_ACP, 0, p + 1, count, text.data(), bytes, nullptr, nullptr);
-    return text;
-}
-
-std::string FormatText(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = FormatList(format, args);
-    va_end(args);
-    return text;
-}
-
-std::string FormatResString(UINT id, ...) {
-    std::string format = LoadResString(id);
-    va_list args;
-    va_start(args, id);
-    std::string text = FormatList(format.c_str(), args);
-    va_end(args);
     return text;
 }

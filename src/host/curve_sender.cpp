@@ -2,8 +2,8 @@
 
 #include "core/midi/cal_program.h"
 #include "core/midi/smf_image.h"
-#include "core/midi/template_format.h"
 #include "framework/clipboard.h"
+#include "framework/resource_format.h"
 #include "host/cal_list_box.h"
 #include "framework/system_error.h"
 #include "resources/resource_ids.h"
@@ -11,8 +11,6 @@
 #include <span>
 
 namespace {
-
-using curvio::FormatTemplate;
 
 constexpr char kProgramEnd[] = " )";
 
@@ -36,9 +34,9 @@ bool WriteMergeFile(const SendContext& context, std::span<const std::uint8_t> im
     }
     if (!error)
         return true;
-    ShowSystemError(context.prompt,
-                    FormatTemplate(context.prompt.Text(IDS_FILE_WRITE_FAILED), {context.mergePath}),
-                    error, 0);
+    if (const auto text =
+            FormatResString(context.prompt, IDS_FILE_WRITE_FAILED, {context.mergePath}))
+        ShowSystemError(context.prompt, *text, error, 0);
     return false;
 }
 
@@ -51,9 +49,8 @@ bool PutOnClipboard(const SendContext& context, std::span<const std::uint8_t> im
     }
     const UINT format = SmfClipboardFormat();
     if (!format) {
-        context.prompt.Show(FormatTemplate(context.prompt.Text(IDS_CLIPBOARD_FORMAT_FAILED),
-                                           {std::string_view(kSmfClipboardFormat)}),
-                            MB_ICONERROR, 0);
+        ShowResMessage(context.prompt, IDS_CLIPBOARD_FORMAT_FAILED,
+                       {std::string_view(kSmfClipboardFormat)}, MB_ICONERROR);
         return false;
     }
     CGlobalBlock block = CGlobalBlock::CopyOf(image);
@@ -74,12 +71,12 @@ bool PutOnClipboard(const SendContext& context, std::span<const std::uint8_t> im
 // dialog was cancelled.
 std::optional<std::string> TargetText(const SendContext& context, const SendSettings& settings) {
     if (settings.general.m_bFixedTarget)
-        return FormatTemplate(context.prompt.Text(IDS_SMF_FIXED_TARGET),
-                              {std::int32_t(settings.delivery.m_nFixedTarget)});
+        return FormatResString(context.prompt, IDS_SMF_FIXED_TARGET,
+                               {std::int32_t(settings.delivery.m_nFixedTarget)});
     const std::optional<std::uint8_t> track = context.chooseTarget();
     if (!track)
         return std::nullopt;
-    return FormatTemplate(context.prompt.Text(IDS_SMF_CHOSEN_TARGET), {std::int32_t(*track)});
+    return FormatResString(context.prompt, IDS_SMF_CHOSEN_TARGET, {std::int32_t(*track)});
 }
 
 const std::string& Header(const SendContext& context, const SendSettings& settings) {
@@ -95,7 +92,10 @@ std::string SmfProgram(const SendContext& context, const SendSettings& settings,
     if (settings.delivery.m_bSmfTempFile) {
         if (!WriteMergeFile(context, *image))
             return {};
-        program += FormatTemplate(context.prompt.Text(IDS_SMF_MERGE_FILE), {context.mergePath});
+        const auto merge = FormatResString(context.prompt, IDS_SMF_MERGE_FILE, {context.mergePath});
+        if (!merge)
+            return {};
+        program += *merge;
     } else if (!PutOnClipboard(context, *image)) {
         return {};
     }
@@ -124,8 +124,8 @@ std::string CalProgramText(const SendContext& context, const SendSettings& setti
 
 void ShowParameterRange(IUserPrompt& prompt, const curvio::ParameterRangeError& error) {
     const std::string name = prompt.Text(error.nameStringId);
-    prompt.Show(FormatTemplate(prompt.Text(IDS_PARAMETER_RANGE), {name, name, error.maximum}),
-                MB_ICONEXCLAMATION | MB_HELP, kHelpParameterRange);
+    ShowResMessage(prompt, IDS_PARAMETER_RANGE, {name, name, error.maximum},
+                   MB_ICONEXCLAMATION | MB_HELP, kHelpParameterRange);
 }
 
 UINT SmfClipboardFormat() {

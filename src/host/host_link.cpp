@@ -1,8 +1,8 @@
 #include "host_link.h"
 
 #include "framework/dde_client.h"
+#include "framework/resource_format.h"
 #include "resources/resource_ids.h"
-#include "core/midi/template_format.h"
 
 #include <vector>
 
@@ -114,8 +114,8 @@ void CHostLink::ShowFailure(UINT error) const {
         break;
     case DMLERR_NO_CONV_ESTABLISHED: {
         const std::string host = m_prompt.Text(IDS_HOST_NAME);
-        m_prompt.Show(curvio::FormatTemplate(m_prompt.Text(IDS_HOST_NOT_RUNNING), {host}),
-                      MB_ICONERROR | MB_HELP, kHelpHostNotRunning);
+        ShowResMessage(m_prompt, IDS_HOST_NOT_RUNNING, {host}, MB_ICONERROR | MB_HELP,
+                       kHelpHostNotRunning);
         break;
     }
     default:

@@ -1,7 +1,6 @@
 #include "host/track_number_dialog.h"
 
-#include "core/core_error.h"
-#include "core/midi/template_format.h"
+#include "framework/resource_format.h"
 #include "framework/system_error.h"
 #include "resources/resource_ids.h"
 
@@ -66,15 +65,12 @@ void TrackNumberDialog::OnOK() {
         SetFocus(Combo());
         return;
     }
-    std::string program;
-    try {
-        program = curvio::FormatTemplate(m_prompt.Text(IDS_HOST_SELECT_TRACK), {track});
-    } catch (const curvio::CoreError& error) {
-        m_prompt.Show(error.what(), MB_ICONERROR, 0);
+    const std::optional<std::string> program =
+        FormatResString(m_prompt, IDS_HOST_SELECT_TRACK, {track});
+    if (!program)
         return;
-    }
     // A failed execute has shown its message; the dialog stays for another try.
-    if (m_link.DdeExecuteProgram(program) != 0)
+    if (m_link.DdeExecuteProgram(*program) != 0)
         return;
     g_lastSentTrack = static_cast<std::uint8_t>(track);
     EndDialog(IDOK);

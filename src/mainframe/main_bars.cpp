@@ -1,9 +1,9 @@
 #include "mainframe/main_bars.h"
 
 #include "core/bars/toolbar_values.h"
-#include "core/core_error.h"
 #include "core/document/document_commands.h"
-#include "core/midi/template_format.h"
+#include "framework/app_prompt.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "host/cal_list_box.h"
 #include "resources/resource_ids.h"
@@ -173,7 +173,7 @@ bool CMainBars::CreateControls() {
         AddItem(m_kind, LoadResString(name), 0);
     std::string channel = LoadResString(IDS_CHANNEL);
     for (int number = 1; number <= curvio::kChannels; ++number)
-        AddItem(m_channel, FormatText("%s %d", channel.c_str(), number), number - 1);
+        AddItem(m_channel, channel + " " + std::to_string(number), number - 1);
     HWND parameterEdit = GetWindow(m_parameter, GW_CHILD);
     HWND frame = m_site->FrameWindow();
     if (parameterEdit)
@@ -205,7 +205,7 @@ bool CMainBars::CreateControls() {
         return false;
     m_wndViewBar.AddControl(0, m_zoom);
     for (int index = 0; index < curvio::kZoomItems; ++index)
-        AddItem(m_zoom, FormatText("%d%%", (10 - index) * 10), index);
+        AddItem(m_zoom, curvio::ZoomItemText(index), index);
 
     // Instrument bar: the instrument definitions fill it.
     if (!m_wndInstrumentBar.SetPlaceholder(0, IDC_INSTRUMENT, 150))
@@ -330,17 +330,15 @@ void CMainBars::SyncBarsToDocument(IToolbarDocument* document) {
 void CMainBars::ShowTimePanes(const curvio::CCurvioDocData& data) {
     if (!m_wndStatusBar.m_hWnd)
         return;
-    try {
-        m_wndStatusBar.SetPaneText(
-            kPaneTimeSignature,
-            curvio::FormatTemplate(LoadResString(IDS_PANE_TIME_SIGNATURE_TEXT),
-                                   {int(data.m_beatsPerMeasure), int(data.m_beatUnit)}));
-        m_wndStatusBar.SetPaneText(
-            kPaneTpqn,
-            curvio::FormatTemplate(LoadResString(IDS_PANE_TPQN_TEXT), {int(data.m_tpqn)}));
-    } catch (const curvio::CoreError&) {
-        // A resource module whose pane texts take other arguments leaves the panes as they are.
-    }
+    // A resource module whose pane texts take other arguments leaves the panes as they are.
+    const auto timeSignature =
+        TryFormatResString(AppPrompt(), IDS_PANE_TIME_SIGNATURE_TEXT,
+                           {int(data.m_beatsPerMeasure), int(data.m_beatUnit)});
+    const auto tpqn = TryFormatResString(AppPrompt(), IDS_PANE_TPQN_TEXT, {int(data.m_tpqn)});
+    if (!timeSignature || !tpqn)
+        return;
+    m_wndStatusBar.SetPaneText(kPaneTimeSignature, *timeSignature);
+    m_wndStatusBar.SetPaneText(kPaneTpqn, *tpqn);
 }
 
 bool CMainBars::OnControlNotify(UINT id, UINT code, IToolbarDocument* document) {

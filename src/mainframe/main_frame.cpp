@@ -6,8 +6,6 @@
 #include "document/curvio_doc.h"
 #include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
-#include "core/core_error.h"
-#include "core/midi/template_format.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "framework/app_prompt.h"
@@ -17,6 +15,7 @@
 #include "framework/file_drag.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/document.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "framework/system_error.h"
 #include "framework/view.h"
@@ -247,13 +246,9 @@ void CMainFrame::SelectInstrument() {
     SyncBarsToDocument(ActiveToolbarDocument());
     // The names the file would give are missing: say why instead of showing empty lists alone.
     if (failure) {
-        std::string prefix = failure->path;
-        try {
-            prefix = curvio::FormatTemplate(LoadResString(IDS_INSTRUMENT_FILE_UNREADABLE),
-                                            {failure->path});
-        } catch (const curvio::CoreError&) {
-        }
-        ShowSystemError(AppPrompt(), prefix, failure->error, 0);
+        if (const auto prefix =
+                FormatResString(AppPrompt(), IDS_INSTRUMENT_FILE_UNREADABLE, {failure->path}))
+            ShowSystemError(AppPrompt(), *prefix, failure->error, 0);
     }
 }
 
@@ -496,10 +491,9 @@ void CMainFrame::OnHandoff() {
 
 void CMainFrame::OnCleanup() {
     CCurvioApp* app = GetCurvioApp();
-    std::string question =
-        FormatResString(IDS_CONFIRM_CLEANUP, app->m_strAppName.c_str(), app->m_strAppName.c_str());
-    if (AppMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP,
-                      kCleanupHelpContext) != IDYES)
+    if (ShowResMessage(AppPrompt(), IDS_CONFIRM_CLEANUP, {app->m_strAppName, app->m_strAppName},
+                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP,
+                       kCleanupHelpContext) != IDYES)
         return;
     app->m_bRemoveSettings = true;
     SendMessage(WM_COMMAND, ID_APP_EXIT);

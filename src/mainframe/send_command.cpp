@@ -4,6 +4,7 @@
 #include "core/document/curve_ops.h"
 #include "core/midi/cal_templates.h"
 #include "framework/app_prompt.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "framework/wait_cursor.h"
 #include "host/curve_sender.h"
@@ -17,8 +18,14 @@ void RunSendCommand(const curvio::CCurvioDocData& data) {
     if (!frame)
         return;
     IUserPrompt& prompt = AppPrompt();
-    const curvio::CalTemplates templates =
-        curvio::LoadCalTemplates([](unsigned id) { return LoadResString(id); });
+    // CAL templates that do not fit their arguments are refused before anything is sent.
+    curvio::CalTemplates templates;
+    try {
+        templates = curvio::LoadCalTemplates([](unsigned id) { return LoadResString(id); });
+    } catch (const curvio::CoreError& error) {
+        ShowFormatFailure(prompt, error);
+        return;
+    }
     const HWND owner = frame->m_hWnd;
     const SendContext context{
         prompt, frame->m_hostLink, templates, frame->CalListBox(), app->m_strTempMergePath, [&] {

@@ -1,5 +1,7 @@
 #include "mainframe/tip_dialog.h"
 
+#include "framework/app_prompt.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "framework/section_file_io.h"
 #include "framework/wait_cursor.h"
@@ -114,7 +116,7 @@ void CTipDialog::ShowTip(int index) {
     std::string title, text;
     if (m_tips.empty()) {
         title = LoadResString(IDS_CAPTION_ERROR);
-        text = FormatResString(IDS_TIPS_NONE, m_strPath.c_str());
+        text = FormatResString(AppPrompt(), IDS_TIPS_NONE, {m_strPath}).value_or(std::string());
     } else {
         const auto index = static_cast<std::size_t>(m_options.m_nNextTip);
         SendDlgItemMessageA(m_hWnd, IDC_TIP_LIST, CB_SETCURSEL, index, 0);

@@ -86,7 +86,7 @@ bool CPropPageNewDocument::OnInitDialog() {
 void CPropPageNewDocument::FillLists() {
     HWND zoom = GetDlgItem(m_hWnd, IDC_NEWDOC_ZOOM);
     for (int index = 0; index < curvio::kZoomItems; ++index)
-        AddItem(zoom, FormatText("%d%%", (curvio::kZoomItems - index) * 10), index);
+        AddItem(zoom, curvio::ZoomItemText(index), index);
     HWND kind = GetDlgItem(m_hWnd, IDC_NEWDOC_KIND);
     for (UINT name : kKindNames)
         AddItem(kind, LoadResString(name), 0);

@@ -1,11 +1,13 @@
 #include "options/prop_page_standard.h"
 
 #include "core/settings/canvas_geometry.h"
-#include "framework/resource_module.h"
+#include "framework/app_prompt.h"
+#include "framework/resource_format.h"
 #include "mainframe/main_frame.h"
 #include "resources/resource_ids.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 using curvio::GeneralOptions;
@@ -68,10 +70,14 @@ void CPropPageStandard::ShowCanvasSizes() {
         m_screenWidth, m_screenHeight,
         static_cast<std::uint8_t>(SliderPosition(IDC_OPT_CANVAS_WIDTH)),
         static_cast<std::uint8_t>(SliderPosition(IDC_OPT_CANVAS_HEIGHT)));
-    SetDlgItemTextA(m_hWnd, IDC_OPT_CANVAS_WIDTH_TEXT,
-                    FormatResString(IDS_OPTIONS_CANVAS_SIZE, canvas.width).c_str());
-    SetDlgItemTextA(m_hWnd, IDC_OPT_CANVAS_HEIGHT_TEXT,
-                    FormatResString(IDS_OPTIONS_CANVAS_SIZE, canvas.height).c_str());
+    // Both texts come from one string, so one that does not fit its argument is reported once.
+    for (const auto& [control, pixels] : {std::pair{IDC_OPT_CANVAS_WIDTH_TEXT, canvas.width},
+                                          std::pair{IDC_OPT_CANVAS_HEIGHT_TEXT, canvas.height}}) {
+        const auto text = FormatResString(AppPrompt(), IDS_OPTIONS_CANVAS_SIZE, {pixels});
+        if (!text)
+            return;
+        SetDlgItemTextA(m_hWnd, control, text->c_str());
+    }
 }
 
 bool CPropPageStandard::OnPageMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR& result) {

@@ -1,5 +1,7 @@
 #include "options/user_tool_entry_dialog.h"
 
+#include "framework/app_prompt.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "resources/resource_ids.h"
 
@@ -24,8 +26,8 @@ bool UserToolEntryDialog::OnInitDialog() {
     SendDlgItemMessageA(m_hWnd, IDC_TOOL_COMMAND_LINE, EM_LIMITTEXT,
                         curvio::kMaxUserToolCommandLine, 0);
     const UINT titleId = m_mode == Mode::Add ? IDS_USER_TOOL_ADD_TITLE : IDS_USER_TOOL_EDIT_TITLE;
-    ::SetWindowTextA(m_hWnd,
-                     FormatResString(titleId, LoadResString(IDS_USER_TOOL).c_str()).c_str());
+    if (const auto title = FormatResString(AppPrompt(), titleId, {LoadResString(IDS_USER_TOOL)}))
+        ::SetWindowTextA(m_hWnd, title->c_str());
     SetDlgItemTextA(m_hWnd, IDC_TOOL_TITLE, m_tool.title.c_str());
     SetDlgItemTextA(m_hWnd, IDC_TOOL_COMMAND_LINE, m_tool.commandLine.c_str());
     UpdateOk();

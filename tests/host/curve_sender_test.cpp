@@ -4,7 +4,7 @@
 #include "../core/midi/curve_fixture.h"
 #include "core/midi/cal_program.h"
 #include "core/midi/smf_image.h"
-#include "core/midi/template_format.h"
+#include "core/text/template_format.h"
 #include "framework/clipboard.h"
 #include "framework/system_error.h"
 #include "host/curve_sender.h"
@@ -259,3 +259,34 @@ TEST_F(CurveSender, FailedStepsShowTheirMessageAndSendNothing) {
 }
 
 } // namespace
+
+TEST_F(CurveSender, AStringThatDoesNotFitItsArgumentsIsShownAsAFailureAndNothingIsSent) {
+    settings_.delivery.m_bOutputSmf = true;
+    settings_.general.m_bFixedTarget = true;
+    const struct {
+        UINT id;
+        const char* text;
+        bool mergeFile;
+        curvio::ParameterNumberResult parameter;
+    } cases[] = {
+        {IDS_SMF_FIXED_TARGET, "(TrackSelect 1 %s)", false, 7},
+        {IDS_SMF_MERGE_FILE, "(FileMerge %d)", true, 7},
+        {IDS_PARAMETER_RANGE, "%s needs a number up to %d.", false,
+         curvio::ParameterRangeError{IDS_KIND_NRPN, 16383}},
+    };
+    TestDdeServer server({.reply = "N"});
+    ASSERT_TRUE(server.Started());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        prompt_.shown.clear();
+        prompt_.texts = {{c.id, c.text}};
+        settings_.delivery.m_bSmfTempFile = c.mergeFile;
+        EXPECT_EQ(Send(kControlCurve, c.parameter), SendOutcome::NotSent);
+        ASSERT_EQ(prompt_.shown.size(), 1u);
+        EXPECT_NE(prompt_.shown[0].text.find(c.text), std::string::npos) << prompt_.shown[0].text;
+        EXPECT_EQ(prompt_.shown[0].type, UINT(MB_ICONERROR));
+    }
+    prompt_.texts.clear();
+    EXPECT_TRUE(server.RequestedItems().empty());
+    EXPECT_TRUE(server.WaitForExecutes(1, 300).empty());
+}

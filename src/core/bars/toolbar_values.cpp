@@ -20,6 +20,10 @@ double IndexToZoom(int index) {
     return (10 - std::clamp(index, 0, kZoomItems - 1)) * 0.1;
 }
 
+std::string ZoomItemText(int index) {
+    return std::to_string((kZoomItems - index) * 10) + "%";
+}
+
 std::string FormatStep(double step) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", step);

@@ -22,6 +22,8 @@ inline constexpr int kChannels = 16;
 
 int ZoomToIndex(double zoom);
 double IndexToZoom(int index);
+// The zoom list's item at `index`: "100%" for index 0 down to "10%".
+std::string ZoomItemText(int index);
 
 // The sampling step as the step edit shows it ("%.3f").
 std::string FormatStep(double step);

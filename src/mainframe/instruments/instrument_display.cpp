@@ -1,7 +1,7 @@
 #include "mainframe/instruments/instrument_display.h"
 
-#include "core/core_error.h"
-#include "core/midi/template_format.h"
+#include "framework/app_prompt.h"
+#include "framework/resource_format.h"
 #include "framework/resource_module.h"
 #include "mainframe/menus/edit_menu_layout.h"
 #include "mainframe/menus/menu_items.h"
@@ -39,11 +39,7 @@ std::optional<curvio::ParameterKind> KindOf(IToolbarDocument* document) {
 // A template of the resource module with one text; the text alone when the template does not
 // take one.
 std::string FormatWithText(UINT id, const std::string& text) {
-    try {
-        return curvio::FormatTemplate(LoadResString(id), {text});
-    } catch (const curvio::CoreError&) {
-        return text;
-    }
+    return TryFormatResString(AppPrompt(), id, {text}).value_or(text);
 }
 
 int ItemCount(HWND combo) {

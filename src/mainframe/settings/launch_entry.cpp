@@ -30,9 +30,9 @@ LaunchEntryTexts BuildLaunchEntryTexts(const std::string& exePath, const std::st
                                        std::uint32_t resourceVersion) {
     // The version is appended to the title rather than formatted into it, so a title that
     // happens to hold a percent sign is shown as it is.
-    const std::string display =
-        LoadResString(IDR_MAINFRAME) + FormatText(" %d.%d", static_cast<int>(resourceVersion >> 16),
-                                                  static_cast<int>(resourceVersion & 0xFFFF));
+    const std::string display = LoadResString(IDR_MAINFRAME) + " " +
+                                std::to_string(resourceVersion >> 16) + "." +
+                                std::to_string(resourceVersion & 0xFFFF);
     return {ShortPath(exePath) + " /" + LoadResString(IDS_START_SWITCH), display,
             LoadResString(IDS_LAUNCH_CATEGORY), helpFile};
 }

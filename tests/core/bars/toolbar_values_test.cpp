@@ -15,6 +15,10 @@ TEST(ToolbarValues, ZoomIndexesRunFromFullSizeDownToATenth) {
     EXPECT_EQ(ZoomToIndex(3.0), 0);
     EXPECT_EQ(ZoomToIndex(0.0), 9);
     EXPECT_DOUBLE_EQ(IndexToZoom(6), 0.4);
+    // The list shows each item's zoom as a percentage.
+    EXPECT_EQ(ZoomItemText(0), "100%");
+    EXPECT_EQ(ZoomItemText(6), "40%");
+    EXPECT_EQ(ZoomItemText(kZoomItems - 1), "10%");
 }
 
 TEST(ToolbarValues, EditTextsAreForcedIntoTheirRanges) {

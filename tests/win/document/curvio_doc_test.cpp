@@ -2,6 +2,7 @@
 // real files in a folder of its own and the real resource module.
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
+#include "core/text/template_format.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
 #include "framework/registry_key.h"
@@ -220,8 +221,8 @@ TEST_F(CurvioDocTest, AnotherClassGetsTheFrameworkOpenFailure) {
     EXPECT_FALSE(doc.OnOpenDocument(path.c_str()));
     ASSERT_EQ(m_app.m_messages.size(), 1u);
     EXPECT_EQ(m_app.m_messages[0].text,
-              FormatResString(IDS_FW_OPEN_FAILED, path.c_str(),
-                              LoadResString(IDS_FW_INVALID_DOCUMENT).c_str()));
+              curvio::FormatTemplate(LoadResString(IDS_FW_OPEN_FAILED),
+                                     {path, LoadResString(IDS_FW_INVALID_DOCUMENT)}));
     EXPECT_EQ(ReadBytes(path), image);
 }
 

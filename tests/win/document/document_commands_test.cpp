@@ -3,6 +3,7 @@
 #include "core/bars/toolbar_values.h"
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
+#include "core/text/template_format.h"
 #include "docframe/curve_pane.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
@@ -469,7 +470,7 @@ TEST_F(DocumentCommandsTest, PointDialogShowsAndStoresTheTimeAndValueOfThePoint)
     });
     const size_t snapshots = m_doc.History().Size();
     ASSERT_TRUE(Run(ID_POINT_FIRST + 1));
-    EXPECT_EQ(caption, FormatResString(IDS_POINT_CAPTION, 1));
+    EXPECT_EQ(caption, curvio::FormatTemplate(LoadResString(IDS_POINT_CAPTION), {1}));
     EXPECT_EQ(time, "2:02:000");
     EXPECT_EQ(value, std::to_string(14592 - 8192));
     EXPECT_EQ(m_doc.Data().m_times[1], (curvio::PointTime{730, 8092}));

@@ -8,6 +8,7 @@
 #include "framework/view.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
+#include "windows_path.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,38 @@ TEST_F(DocumentTest, ClosingTheMainFrameAsksForEveryModifiedDocument) {
     EXPECT_TRUE(m_template->Documents().empty());
     MSG quit;
     EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// A resource module whose save question and open failure take other arguments than the
+// framework passes: the failure is shown instead, the close counts as cancelled and the
+// document stays as it was.
+TEST_F(DocumentTest, StringsOfADamagedResourceModuleAreShownAsAFailure) {
+    auto* document = dynamic_cast<TextDoc*>(m_app.OpenDocumentFile(nullptr));
+    ASSERT_NE(document, nullptr);
+    document->m_text = "TEXT:kept";
+    document->SetModifiedFlag();
+    HWND child = GetWindow(m_frame->m_hWndMDIClient, GW_CHILD);
+    const std::string missing = m_folder + "missing.cvd";
+
+    HMODULE damaged = LoadLibraryExA(curvio::test::WindowsPath(DAMAGED_RESOURCES).c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(damaged, nullptr);
+    SetResourceHandle(damaged);
+    m_app.m_answer = IDNO; // would close without saving, had the question been asked
+    SendMessageA(child, WM_CLOSE, 0, 0);
+    const bool opened = m_app.OpenDocumentFile(missing.c_str()) != nullptr;
+    SetResourceHandle(s_resources);
+    FreeLibrary(damaged);
+
+    ASSERT_EQ(m_app.m_messages.size(), 2u);
+    EXPECT_NE(m_app.m_messages[0].find("Save changes to %d?"), std::string::npos);
+    EXPECT_NE(m_app.m_messages[1].find("could not be opened."), std::string::npos);
+    for (UINT type : m_app.m_types)
+        EXPECT_EQ(type, UINT(MB_ICONERROR));
+    EXPECT_EQ(ChildFrames(), 1u);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->m_text, "TEXT:kept");
+    EXPECT_FALSE(opened);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // page shows the frame's settings, OK and Apply store what the controls hold (numbers brought
 // into their ranges), Cancel stores nothing, and help goes to the control's or the page's topic.
 #include "core/settings/new_document_entries.h"
+#include "core/text/template_format.h"
 #include "framework/property_sheet.h"
 #include "main_frame_fixture.h"
 #include "mainframe/settings/settings_store.h"
@@ -72,7 +73,7 @@ void Screenshot(HWND sheet, const char* name) {
 }
 
 std::string CanvasText(int pixels) {
-    return FormatResString(IDS_OPTIONS_CANVAS_SIZE, pixels);
+    return curvio::FormatTemplate(LoadResString(IDS_OPTIONS_CANVAS_SIZE), {pixels});
 }
 
 void SendHelp(HWND target, HWND control) {

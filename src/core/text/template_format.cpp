@@ -1,4 +1,4 @@
-#include "core/midi/template_format.h"
+#include "core/text/template_format.h"
 
 #include "core/core_error.h"
 
