@@ -13,6 +13,7 @@
 #include "test_dde_server.h"
 
 #include "windows_path.h"
+#include "resources/cal_template_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +241,7 @@ TEST_F(CurveSender, FailedStepsShowTheirMessageAndSendNothing) {
     // A parameter the box does not hold a valid number for: the range message, no request.
     prompt_.shown.clear();
     settings_.delivery.m_bOutputSmf = false;
-    EXPECT_EQ(Send(kNrpnCurve, curvio::ParameterRangeError{IDS_KIND_NRPN, 16383}),
+    EXPECT_EQ(Send(kNrpnCurve, curvio::ParameterRangeError{curvio::EventKind::Nrpn, 16383}),
               SendOutcome::NotSent);
     ASSERT_EQ(prompt_.shown.size(), 1u);
     EXPECT_EQ(prompt_.shown[0].text,
@@ -272,7 +273,7 @@ TEST_F(CurveSender, AStringThatDoesNotFitItsArgumentsIsShownAsAFailureAndNothing
         {IDS_SMF_FIXED_TARGET, "(TrackSelect 1 %s)", false, 7},
         {IDS_SMF_MERGE_FILE, "(FileMerge %d)", true, 7},
         {IDS_PARAMETER_RANGE, "%s needs a number up to %d.", false,
-         curvio::ParameterRangeError{IDS_KIND_NRPN, 16383}},
+         curvio::ParameterRangeError{curvio::EventKind::Nrpn, 16383}},
     };
     TestDdeServer server({.reply = "N"});
     ASSERT_TRUE(server.Started());
