@@ -6,6 +6,7 @@
 #include "app/shell_services.h"
 #include "app/single_instance.h"
 #include "core/app/startup_rules.h"
+#include "core/path_parts.h"
 #include "docframe/child_frame.h"
 #include "document/curve_file_dialog.h"
 #include "document/curvio_doc.h"
@@ -30,11 +31,6 @@ namespace {
 const char kMissingResourcesText[] =
     "Curvio could not find the file 'crvres.dll'.\r\nIt is required to run Curvio.";
 const char kMissingResourcesCaption[] = "Error";
-
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.find_last_of('\\');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 } // namespace
 
 CCurvioApp* GetCurvioApp() {
@@ -46,7 +42,7 @@ CCurvioApp::CCurvioApp() : m_dwComCtlVersion(LibraryFileVersionMS("comctl32.dll"
 }
 
 bool CCurvioApp::LoadResourceModule() {
-    std::string path = FolderOf(m_strExePath) + "\\crvres.dll";
+    std::string path = std::string(curvio::SplitPath(m_strExePath).folder) + "\\crvres.dll";
     m_hResourceModule = LoadLibraryA(path.c_str());
     if (!m_hResourceModule) {
         MessageBoxA(nullptr, kMissingResourcesText, kMissingResourcesCaption, MB_ICONERROR);
@@ -181,7 +177,7 @@ void CCurvioApp::RemoveSettings() {
     DelRegTree(HKEY_LOCAL_MACHINE, LoadResString(IDS_LAUNCH_ENTRY_KEY));
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_FLUSHNOWAIT, nullptr, nullptr);
     if (ShowResMessage(AppPrompt(), IDS_CLEANUP_DONE,
-                       {m_strAppName, m_strAppName, FolderOf(m_strExePath)},
+                       {m_strAppName, m_strAppName, curvio::SplitPath(m_strExePath).folder},
                        MB_YESNO | MB_ICONINFORMATION) == IDYES)
         SelectProgramInExplorer(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "core/document/document_commands.h"
 #include "core/midi/parameter_number.h"
 #include "core/midi/smf_image.h"
+#include "core/path_parts.h"
 #include "docframe/curve_pane.h"
 #include "document/canvas.h"
 #include "document/curve_file_dialog.h"
@@ -319,7 +320,7 @@ void CCurvioDoc::OnExport() {
     options.open = false;
     options.filter = FilterFromLines(LoadResString(IDS_EXPORT_FILTER));
     options.title = LoadResString(IDS_EXPORT_TITLE);
-    options.initialName = m_strTitle.substr(0, m_strTitle.rfind('.'));
+    options.initialName = curvio::SplitPath(m_strTitle).stem;
     options.defaultExtension = "mid";
     options.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     options.hook = FavoritesButtonHook;

@@ -1,5 +1,7 @@
 #include "framework/document.h"
 
+#include "core/path_parts.h"
+
 #include "framework/app_prompt.h"
 #include "framework/doc_template.h"
 #include "framework/file_dialog.h"
@@ -23,10 +25,6 @@ std::string ErrorText(DWORD error) {
 // Documents are small; anything larger than this is not one and is not read into memory.
 constexpr size_t kMaxDocumentSize = 64u << 20;
 
-std::string FileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 } // namespace
 
 CDocument::CDocument() {
@@ -46,7 +44,7 @@ void CDocument::SetPathName(const std::string& path, bool addToRecentFiles) {
     char full[MAX_PATH];
     DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
     m_strPathName = length > 0 && length < sizeof full ? std::string(full, length) : path;
-    SetTitle(FileNameOf(m_strPathName));
+    SetTitle(std::string(curvio::SplitPath(m_strPathName).name));
     if (addToRecentFiles && GetApp())
         GetApp()->AddToRecentFileList(m_strPathName);
 }
@@ -124,7 +122,8 @@ void CDocument::Serialize(CArchive&) {}
 bool CDocument::SaveModified() {
     if (!IsModified())
         return true;
-    std::string name = m_strPathName.empty() ? m_strTitle : FileNameOf(m_strPathName);
+    std::string name =
+        m_strPathName.empty() ? m_strTitle : std::string(curvio::SplitPath(m_strPathName).name);
     switch (ShowResMessage(AppPrompt(), IDS_FW_SAVE_CHANGES, {name},
                            MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDCANCEL:

@@ -1,5 +1,7 @@
 #include "framework/file_drop.h"
 
+#include "core/path_parts.h"
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -154,11 +156,8 @@ HRESULT CFileDropTarget::QueryInterface(REFIID iid, void** out) {
 
 bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
     for (const std::string& path : paths) {
-        size_t dot = path.find_last_of('.');
-        size_t slash = path.find_last_of("\\/");
-        if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-            continue;
-        if (lstrcmpiA(path.c_str() + dot, m_extension.c_str()) == 0)
+        const std::string extension(curvio::SplitPath(path).extension);
+        if (!extension.empty() && lstrcmpiA(extension.c_str(), m_extension.c_str()) == 0)
             return true;
     }
     return false;

@@ -1,7 +1,7 @@
 #include "framework/recent_file_list.h"
 
 #include "core/app/startup_rules.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "framework/resource_module.h"
 #include "resources/resource_ids.h"
 

@@ -4,7 +4,7 @@
 // arguments (curvio::FormatTemplate) and a string that does not fit is refused. Where such a
 // string was to be shown, the formatter's error is shown instead as a failure message.
 #include "core/core_error.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "framework/user_prompt.h"
 
 #include <optional>

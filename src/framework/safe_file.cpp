@@ -1,5 +1,7 @@
 #include "framework/safe_file.h"
 
+#include "core/path_parts.h"
+
 namespace {
 class FileHandle {
 public:
@@ -21,9 +23,10 @@ private:
     HANDLE m_handle;
 };
 
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+// The folder a temporary file beside `path` goes to: the current one for a bare name.
+std::string LocationOf(const std::string& path) {
+    const std::string_view location = curvio::SplitPath(path).location;
+    return location.empty() ? std::string(".") : std::string(location);
 }
 } // namespace
 
@@ -54,7 +57,7 @@ DWORD ReadWholeFile(const std::string& path, size_t limit, std::vector<uint8_t>&
 
 DWORD ReplaceFileContent(const std::string& path, std::span<const uint8_t> bytes) {
     char temp[MAX_PATH];
-    if (!GetTempFileNameA(FolderOf(path).c_str(), "crv", 0, temp))
+    if (!GetTempFileNameA(LocationOf(path).c_str(), "crv", 0, temp))
         return GetLastError();
     DWORD error = ERROR_SUCCESS;
     {

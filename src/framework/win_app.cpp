@@ -1,5 +1,7 @@
 #include "framework/win_app.h"
 
+#include "core/path_parts.h"
+
 #include "framework/command_line_info.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
@@ -29,12 +31,9 @@ CWinApp::CWinApp() {
     g_app = this;
     m_hInstance = GetModuleHandleA(nullptr);
     m_strExePath = ModulePath();
-    size_t slash = m_strExePath.find_last_of("\\/");
-    std::string file = slash == std::string::npos ? m_strExePath : m_strExePath.substr(slash + 1);
-    size_t dot = file.find_last_of('.');
-    m_strAppName = dot == std::string::npos ? file : file.substr(0, dot);
-    m_strHelpFilePath =
-        m_strExePath.substr(0, m_strExePath.size() - (file.size() - m_strAppName.size())) + ".hlp";
+    const curvio::PathParts exe = curvio::SplitPath(m_strExePath);
+    m_strAppName = exe.stem;
+    m_strHelpFilePath = std::string(exe.location) + m_strAppName + ".hlp";
 
     MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });

@@ -1,5 +1,7 @@
 #include "mainframe/favorites_button.h"
 
+#include "core/path_parts.h"
+
 #include "framework/resource_module.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
@@ -95,7 +97,7 @@ std::string FavoritesRootFolder() {
         GetModuleFileNameA(nullptr, path, sizeof path);
         program = path;
     }
-    return program.substr(0, program.find_last_of("\\/")) + "\\favorite";
+    return std::string(curvio::SplitPath(program).folder) + "\\favorite";
 }
 
 UINT_PTR CALLBACK FavoritesButtonHook(HWND hookDialog, UINT msg, WPARAM, LPARAM) {

@@ -1,5 +1,7 @@
 #include "mainframe/main_frame.h"
 
+#include "core/path_parts.h"
+
 #include "editor/curvio_view.h"
 
 #include "app/curvio_app.h"
@@ -65,9 +67,7 @@ curvio::AcceleratorTable EntriesOf(HACCEL table) {
 
 // The folder of the program file, where the program keeps its instrument definitions and tips.
 std::string ProgramFolder() {
-    const std::string& exe = GetApp()->m_strExePath;
-    const size_t slash = exe.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+    return std::string(curvio::SplitPath(GetApp()->m_strExePath).folder);
 }
 
 // Nothing for an empty table: the program then translates no keys.

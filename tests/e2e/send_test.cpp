@@ -3,7 +3,7 @@
 // ones curvio-cli computes for the same document, and a pasted or merged image is the one
 // curvio-cli writes. Failures show their message and execute nothing.
 #include "../host/test_dde_server.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "e2e_expect.h"
 #include "e2e_process.h"
 #include "framework/clipboard.h"

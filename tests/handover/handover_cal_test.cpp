@@ -6,7 +6,7 @@
 #include "cal_evaluator.h"
 #include "cal_reader.h"
 #include "cal_template_texts.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "host_string_texts.h"
 #include "recording_host.h"
 

@@ -4,7 +4,7 @@
 #include "../core/midi/curve_fixture.h"
 #include "core/midi/cal_program.h"
 #include "core/midi/smf_image.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "framework/clipboard.h"
 #include "framework/system_error.h"
 #include "host/curve_sender.h"

@@ -1,7 +1,7 @@
 // The CAL texts of the resource module that hand an SMF image over: both compositions (clipboard:
 // header + target text; merge file: header + merge part + target text + " )") must be balanced
 // programs with either header, with the path and the track reaching the program intact.
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "resources/resource_ids.h"
 
 #include "cal_depth.h"

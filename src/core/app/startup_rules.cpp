@@ -1,5 +1,7 @@
 #include "core/app/startup_rules.h"
 
+#include "core/path_parts.h"
+
 namespace curvio {
 
 namespace {
@@ -60,33 +62,21 @@ MessageBoxStyle ChooseMessageBoxStyle(uint32_t type) {
 std::string AbbreviatePath(std::string_view path, size_t maxLength) {
     if (path.size() <= maxLength)
         return std::string(path);
-    size_t nameStart = path.find_last_of("\\/");
-    std::string_view name = nameStart == std::string_view::npos ? path : path.substr(nameStart + 1);
-    if (nameStart == std::string_view::npos)
-        return std::string(name);
-    // The root: "C:\" or "\\server\share\".
-    size_t rootEnd = 0;
-    if (path.size() >= 2 && path[1] == ':') {
-        rootEnd = path.size() > 2 && (path[2] == '\\' || path[2] == '/') ? 3 : 2;
-    } else if (path.substr(0, 2) == "\\\\") {
-        size_t server = path.find('\\', 2);
-        size_t share = server == std::string_view::npos ? server : path.find('\\', server + 1);
-        rootEnd = share == std::string_view::npos ? 0 : share + 1;
-    }
-    std::string_view root = path.substr(0, rootEnd);
-    std::string_view folders = path.substr(rootEnd, nameStart + 1 - rootEnd);
+    const PathParts parts = SplitPath(path);
+    // The root ("C:\" or "\\server\share\") stays; folders between it and the name may go.
+    const std::string_view folders = parts.location.substr(parts.root.size());
     // Keep whole trailing folders, dropping leading ones until the text fits.
     for (size_t cut = 0; cut < folders.size();) {
         size_t next = folders.find_first_of("\\/", cut);
         if (next == std::string_view::npos)
             break;
         cut = next + 1;
-        std::string candidate =
-            std::string(root) + "...\\" + std::string(folders.substr(cut)) + std::string(name);
+        std::string candidate = std::string(parts.root) + "...\\" +
+                                std::string(folders.substr(cut)) + std::string(parts.name);
         if (candidate.size() <= maxLength)
             return candidate;
     }
-    return std::string(name);
+    return std::string(parts.location.empty() ? path : parts.name);
 }
 
 } // namespace curvio

@@ -2,7 +2,7 @@
 
 #include "core/core_error.h"
 #include "core/document/curve_ops.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 
 #include <algorithm>
 #include <limits>

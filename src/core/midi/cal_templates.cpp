@@ -1,7 +1,7 @@
 #include "core/midi/cal_templates.h"
 
 #include "core/core_error.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 
 namespace curvio {
 

@@ -1,6 +1,6 @@
 #include "core/midi/cal_writer.h"
 
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 
 namespace curvio {
 

@@ -2,7 +2,7 @@
 // real files in a folder of its own and the real resource module.
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
 #include "framework/registry_key.h"

@@ -3,7 +3,7 @@
 #include "core/document/document_values.h"
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "docframe/curve_pane.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"

@@ -2,7 +2,7 @@
 // page shows the frame's settings, OK and Apply store what the controls hold (numbers brought
 // into their ranges), Cancel stores nothing, and help goes to the control's or the page's topic.
 #include "core/settings/new_document_entries.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 #include "framework/property_sheet.h"
 #include "main_frame_fixture.h"
 #include "mainframe/settings/settings_store.h"

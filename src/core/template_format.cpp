@@ -1,4 +1,4 @@
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 
 #include "core/core_error.h"
 

@@ -1,5 +1,5 @@
 #include "core/core_error.h"
-#include "core/text/template_format.h"
+#include "core/template_format.h"
 
 #include <gtest/gtest.h>
 
