@@ -2,8 +2,9 @@
 
 #include "core/document/curve_ops.h"
 #include "core/document/document_commands.h"
-#include "framework/app_prompt.h"
-#include "framework/resource_format.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/system/resource_format.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>

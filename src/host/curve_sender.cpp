@@ -2,10 +2,10 @@
 
 #include "core/midi/cal_program.h"
 #include "core/midi/smf_image.h"
-#include "framework/clipboard.h"
-#include "framework/resource_format.h"
+#include "framework/system/clipboard.h"
+#include "framework/system/resource_format.h"
 #include "host/cal_list_box.h"
-#include "framework/system_error.h"
+#include "framework/system/system_error.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 

@@ -1,7 +1,7 @@
 #include "host_link.h"
 
-#include "framework/dde_client.h"
-#include "framework/resource_format.h"
+#include "framework/system/dde_client.h"
+#include "framework/system/resource_format.h"
 #include "resources/resource_ids.h"
 
 #include <vector>

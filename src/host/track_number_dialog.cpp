@@ -1,7 +1,7 @@
 #include "host/track_number_dialog.h"
 
-#include "framework/resource_format.h"
-#include "framework/system_error.h"
+#include "framework/system/system_error.h"
+#include "framework/system/resource_format.h"
 #include "resources/resource_ids.h"
 
 #include <string>

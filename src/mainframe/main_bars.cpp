@@ -2,9 +2,9 @@
 
 #include "core/document/document_values.h"
 #include "core/document/document_commands.h"
-#include "framework/app_prompt.h"
-#include "framework/resource_format.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/system/resource_format.h"
 #include "host/cal_list_box.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"

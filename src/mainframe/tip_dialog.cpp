@@ -1,10 +1,10 @@
 #include "mainframe/tip_dialog.h"
 
-#include "framework/app_prompt.h"
-#include "framework/resource_format.h"
-#include "framework/resource_module.h"
-#include "framework/section_file_io.h"
-#include "framework/wait_cursor.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/section_file_io.h"
+#include "framework/system/wait_cursor.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/system/resource_format.h"
 #include "resources/resource_ids.h"
 
 #include <cstdlib>

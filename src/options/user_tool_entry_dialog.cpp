@@ -1,8 +1,8 @@
 #include "options/user_tool_entry_dialog.h"
 
-#include "framework/app_prompt.h"
-#include "framework/resource_format.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/system/resource_format.h"
 #include "resources/resource_ids.h"
 
 #include <utility>

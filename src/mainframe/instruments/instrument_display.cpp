@@ -1,8 +1,8 @@
 #include "mainframe/instruments/instrument_display.h"
 
-#include "framework/app_prompt.h"
-#include "framework/resource_format.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/system/resource_format.h"
 #include "mainframe/menus/edit_menu_layout.h"
 #include "mainframe/menus/menu_items.h"
 #include "resources/resource_ids.h"

@@ -1,8 +1,8 @@
 #include "mainframe/menus/document_item_prompts.h"
 
-#include "framework/app_prompt.h"
-#include "framework/resource_format.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/system/resource_format.h"
 #include "resources/resource_ids.h"
 
 std::optional<std::string> DocumentItemPrompt(UINT id) {

@@ -1,7 +1,7 @@
 // Strings of the resource module with arguments, as a damaged or replaced module gives them:
 // a string that fits is filled in, one that does not is never formatted and is reported as a
 // failure instead.
-#include "framework/resource_format.h"
+#include "framework/system/resource_format.h"
 #include "host/recording_prompt.h"
 
 #include <gtest/gtest.h>
