@@ -1,16 +1,17 @@
 #include "framework/docview/document.h"
 
+#include "core/input_limits.h"
+#include "core/path_parts.h"
+#include "framework/docview/app_prompt.h"
 #include "framework/docview/doc_template.h"
 #include "framework/docview/file_dialog.h"
 #include "framework/docview/frame_wnd.h"
+#include "framework/docview/view.h"
+#include "framework/docview/win_app.h"
+#include "framework/system/resource_format.h"
 #include "framework/system/resource_module.h"
 #include "framework/system/safe_file.h"
 #include "framework/system/system_error.h"
-#include "framework/docview/view.h"
-#include "framework/docview/win_app.h"
-#include "core/path_parts.h"
-#include "framework/docview/app_prompt.h"
-#include "framework/system/resource_format.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
@@ -20,10 +21,6 @@ namespace {
 std::string ErrorText(DWORD error) {
     return SystemMessageText(error).value_or(LoadResString(IDS_FW_UNEXPECTED_ERROR));
 }
-
-// Documents are small; anything larger than this is not one and is not read into memory.
-constexpr size_t kMaxDocumentSize = 64u << 20;
-
 } // namespace
 
 CDocument::CDocument() {
@@ -61,7 +58,7 @@ bool CDocument::OnNewDocument() {
 
 bool CDocument::OnOpenDocument(const char* path) {
     std::vector<uint8_t> bytes;
-    DWORD error = ReadWholeFile(path, kMaxDocumentSize, bytes);
+    DWORD error = ReadWholeFile(path, curvio::kMaxInputFileSize, bytes);
     if (error != ERROR_SUCCESS) {
         std::string reason = error == ERROR_FILE_TOO_LARGE
                                  ? LoadResString(IDS_FW_DOCUMENT_TOO_LARGE)

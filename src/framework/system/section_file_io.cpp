@@ -1,14 +1,10 @@
 #include "framework/system/section_file_io.h"
 
+#include "core/input_limits.h"
 #include "framework/system/safe_file.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace {
-// Section files are small texts; anything larger is not one of them.
-constexpr size_t kSectionFileLimit = 64u * 1024u * 1024u;
-} // namespace
 
 DWORD LoadSectionFile(const std::string& path, curvio::SectionFile& file) {
     file.Clear();
@@ -16,7 +12,7 @@ DWORD LoadSectionFile(const std::string& path, curvio::SectionFile& file) {
     if (path.empty())
         return ERROR_SUCCESS;
     std::vector<std::uint8_t> bytes;
-    const DWORD error = ReadWholeFile(path, kSectionFileLimit, bytes);
+    const DWORD error = ReadWholeFile(path, curvio::kMaxInputFileSize, bytes);
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
         return ERROR_SUCCESS;
     if (error != ERROR_SUCCESS)

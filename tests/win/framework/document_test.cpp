@@ -1,5 +1,6 @@
 // The document/view machinery in-process: a multiple-document template over a main MDI frame,
 // with a small document whose file is its text.
+#include "core/input_limits.h"
 #include "framework/docview/doc_template.h"
 #include "framework/docview/document.h"
 #include "framework/docview/mdi_child_wnd.h"
@@ -183,6 +184,25 @@ TEST_F(DocumentTest, AFileThatCannotBeReadOrIsNotADocumentOpensNothingAndSaysWhy
         EXPECT_EQ(ChildFrames(), 0u);
     }
     EXPECT_EQ(ReadFile(broken), "garbage");
+}
+
+TEST_F(DocumentTest, AFileLargerThanTheInputLimitIsRefusedUnread) {
+    // A sparse file one byte over the limit: nothing of it needs to be written.
+    const std::string path = m_folder + "huge.cvd";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size;
+    size.QuadPart = static_cast<LONGLONG>(curvio::kMaxInputFileSize) + 1;
+    const bool sized = SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    ASSERT_TRUE(sized);
+
+    EXPECT_EQ(m_app.OpenDocumentFile(path.c_str()), nullptr);
+    ASSERT_EQ(m_app.m_messages.size(), 1u);
+    EXPECT_NE(m_app.m_messages[0].find(LoadResString(IDS_FW_DOCUMENT_TOO_LARGE)), std::string::npos)
+        << m_app.m_messages[0];
+    EXPECT_TRUE(m_template->Documents().empty());
 }
 
 TEST_F(DocumentTest, SavingReplacesTheFileAndAFailedSaveKeepsTheOldOne) {
