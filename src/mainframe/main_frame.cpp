@@ -5,7 +5,6 @@
 #include "editor/curvio_view.h"
 
 #include "document/curvio_doc.h"
-#include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
@@ -21,6 +20,7 @@
 #include "framework/docview/view.h"
 #include "framework/system/resource_format.h"
 #include "host/track_number_dialog.h"
+#include "mainframe/help_topic_folds.h"
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_shortcuts.h"
 #include "settings/launch_entry.h"
@@ -351,7 +351,7 @@ void CMainFrame::OnUpdateFrameTitle() {
 
 void CMainFrame::ShowHelp(DWORD data, UINT command) {
     if (command == HELP_CONTEXT || command == HELP_CONTEXTPOPUP) {
-        curvio::HelpRequest request = curvio::FoldHelpId(data);
+        const curvio::HelpRequest request = FoldProgramHelpId(data);
         if (request.kind == curvio::HelpRequest::Kind::None)
             return;
         if (request.kind == curvio::HelpRequest::Kind::Contents) {

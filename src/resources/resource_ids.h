@@ -240,6 +240,21 @@
 #define ID_DEFAULT_HELP 57671
 #define IDS_FW_HELP_FAILED 61920
 #define IDS_HELP_MODE_MESSAGE 0xE002
+// Help ids that context help folds into other topics, for ids not named elsewhere here: the
+// favorites menu's items, the favorites window's zoom commands, and the platform's prompts of
+// the system commands (0xEF00 + the command's index), which are the help ids of the system
+// menu's items.
+#define ID_FAVORITES_MENU_FIRST 15000
+#define ID_FAVORITES_MENU_LAST 19999
+#define ID_FAVORITES_ZOOM_FIRST 101
+#define ID_FAVORITES_ZOOM_LAST 110
+#define IDS_SC_SIZE 0xEF00
+#define IDS_SC_MOVE 0xEF01
+#define IDS_SC_MINIMIZE 0xEF02
+#define IDS_SC_MAXIMIZE 0xEF03
+#define IDS_SC_NEXTWINDOW 0xEF04
+#define IDS_SC_CLOSE 0xEF06
+#define IDS_SC_RESTORE 0xEF12
 
 // The favorites button of the program's file dialogs.
 #define IDS_FAVORITES_BUTTON 1158

@@ -5,47 +5,26 @@
 namespace curvio {
 namespace {
 
-TEST(HelpTopics, RangesFoldToTheirTopicAndOtherIdsPassUnchanged) {
+TEST(HelpTopics, RangesAndSingleIdsFoldToTheirTopicAndOtherIdsPassUnchanged) {
     using Kind = HelpRequest::Kind;
-    struct Case {
+    constexpr HelpFold kFolds[] = {
+        {100, 109, 100}, // a range onto its first id
+        {120, 120, 100}, // a single id onto the same topic
+        {130, 139, 139}, // a range onto its last id
+        {135, 135, 500}, // inside an earlier range: that range counts
+    };
+    const HelpFolding folding{1, 2, kFolds};
+    const struct {
         std::uint32_t id;
         HelpRequest expected;
+    } cases[] = {
+        {1, {Kind::None, 0}},      {2, {Kind::Contents, 0}},  {100, {Kind::Topic, 100}},
+        {105, {Kind::Topic, 100}}, {109, {Kind::Topic, 100}}, {110, {Kind::Topic, 110}},
+        {99, {Kind::Topic, 99}},   {120, {Kind::Topic, 100}}, {121, {Kind::Topic, 121}},
+        {130, {Kind::Topic, 139}}, {135, {Kind::Topic, 139}}, {0, {Kind::Topic, 0}},
     };
-    const Case cases[] = {
-        {0x10000, {Kind::None, 0}},
-        {131200, {Kind::Contents, 0}},
-        {123152, {Kind::Topic, 123152}},
-        {123155, {Kind::Topic, 123152}},
-        {123156, {Kind::Topic, 123156}}, // just past the recent files
-        {94536, {Kind::Topic, 94536}},
-        {95535, {Kind::Topic, 94536}},
-        {98426, {Kind::Topic, 98417}},
-        {98335, {Kind::Topic, 98417}},
-        {66538, {Kind::Topic, 98391}},
-        {98395, {Kind::Topic, 98391}},
-        {90000, {Kind::Topic, 85536}},
-        {98324, {Kind::Topic, 85536}},
-        {98325, {Kind::Topic, 98396}},
-        {98411, {Kind::Topic, 98396}},
-        {98352, {Kind::Topic, 124928}},
-        {105540, {Kind::Topic, 124928}},
-        {85535, {Kind::Topic, 80536}},
-        {105539, {Kind::Topic, 75536}},
-        {80000, {Kind::Topic, 79536}},
-        {65637, {Kind::Topic, 65646}},
-        {66539, {Kind::Topic, 131180}},
-        {98326, {Kind::Topic, 98412}},
-        {98350, {Kind::Topic, 98427}},
-        {98353, {Kind::Topic, 98427}},
-        {98351, {Kind::Topic, 98351}}, // between the time bar controls
-        {126720, {Kind::Topic, 126976}},
-        {126726, {Kind::Topic, 127072}},
-        {126738, {Kind::Topic, 127264}},
-        {126725, {Kind::Topic, 126725}},
-        {65536 + 32793, {Kind::Topic, 65536 + 32793}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FoldHelpId(c.id), c.expected) << c.id;
+    for (const auto& c : cases)
+        EXPECT_EQ(FoldHelpId(c.id, folding), c.expected) << c.id;
 }
 
 } // namespace
