@@ -341,82 +341,97 @@ void CMainBars::ShowTimePanes(const curvio::CCurvioDocData& data) {
     m_wndStatusBar.SetPaneText(kPaneTpqn, *tpqn);
 }
 
-bool CMainBars::OnControlNotify(UINT id, UINT code, IToolbarDocument* document) {
-    if (!document)
-        return false;
-    curvio::CCurvioDocData& data = document->ToolbarData();
-    auto selected = [](HWND combo) { return Selection(combo); };
-    switch (id) {
-    case IDC_EVENT_KIND:
-        if (code != CBN_SELENDOK || selected(m_kind) < 0)
-            return code == CBN_SELENDOK;
-        {
-            curvio::ChangeEventKind(data, static_cast<curvio::EventKind>(selected(m_kind)));
-            document->ToolbarDataChanged(true, false);
-            SyncBarsToDocument(document);
-        }
-        return true;
-    case IDC_CHANNEL:
-        if (code != CBN_SELENDOK || selected(m_channel) < 0)
-            return code == CBN_SELENDOK;
-        data.m_channel = static_cast<std::uint8_t>(selected(m_channel));
-        document->ToolbarDataChanged(true, false);
-        return true;
-    case IDC_ZOOM:
-        if (code != CBN_SELENDOK || selected(m_zoom) < 0)
-            return code == CBN_SELENDOK;
-        if (double zoom = curvio::IndexToZoom(selected(m_zoom));
-            curvio::ZoomToIndex(data.m_zoom) != selected(m_zoom)) {
-            data.m_zoom = zoom;
-            document->ToolbarDataChanged(false, true);
-        }
-        return true;
-    case IDC_BEAT_UNIT:
-        if (code != CBN_SELENDOK || selected(m_beatUnit) < 0)
-            return code == CBN_SELENDOK;
-        data.m_beatUnit = static_cast<std::uint8_t>(
-            SendMessageA(m_beatUnit, CB_GETITEMDATA, static_cast<WPARAM>(selected(m_beatUnit)), 0));
-        document->ToolbarDataChanged(true, false);
-        return true;
-    case IDC_TPQN:
-        if (code != CBN_SELENDOK || selected(m_tpqn) < 0)
-            return code == CBN_SELENDOK;
-        data.m_tpqn = static_cast<std::uint16_t>(
-            SendMessageA(m_tpqn, CB_GETITEMDATA, static_cast<WPARAM>(selected(m_tpqn)), 0));
-        document->ToolbarDataChanged(true, true);
-        return true;
-    case IDC_PARAMETER:
-        if (code == CBN_SELENDOK) {
-            int index = selected(m_parameter);
-            data.m_paramLabel = index >= 0 ? ItemText(m_parameter, index) : std::string();
-            document->ToolbarDataChanged(index >= 0, false);
-            return true;
-        }
-        if (code == CBN_EDITCHANGE) {
-            data.m_paramLabel.clear();
-            document->ToolbarDataChanged(false, false);
-            return true;
-        }
-        return false;
-    case IDC_STEP:
-        if (code != EN_CHANGE)
-            return false;
-        if (!m_bSettingStep) {
-            data.m_step = curvio::ParseStepText(WindowText(m_step));
-            document->ToolbarDataChanged(true, false);
-        }
-        return true;
-    case IDC_BEATS:
-        if (code != EN_CHANGE)
-            return false;
-        if (!m_bSettingBeats) {
-            data.m_beatsPerMeasure = curvio::ParseBeatsText(WindowText(m_beats));
-            document->ToolbarDataChanged(true, false);
-        }
-        return true;
-    default:
-        return false;
-    }
+std::vector<ControlNotify>
+CMainBars::ControlNotifications(std::function<IToolbarDocument*()> activeDocument) {
+    // Each handler applies its control's change to the active document; without one, nothing.
+    using Choice = void (CMainBars::*)(IToolbarDocument&, int);
+    using Change = void (CMainBars::*)(IToolbarDocument&);
+    auto choice = [this, activeDocument](UINT id, const HWND& combo, Choice apply) {
+        return ComboChoice(id, combo, [this, activeDocument, apply](int index) {
+            if (IToolbarDocument* document = activeDocument())
+                (this->*apply)(*document, index);
+        });
+    };
+    auto change = [this, activeDocument](Change apply) {
+        return [this, activeDocument, apply] {
+            if (IToolbarDocument* document = activeDocument())
+                (this->*apply)(*document);
+        };
+    };
+    return {
+        choice(IDC_EVENT_KIND, m_kind, &CMainBars::ChooseKind),
+        choice(IDC_CHANNEL, m_channel, &CMainBars::ChooseChannel),
+        choice(IDC_ZOOM, m_zoom, &CMainBars::ChooseZoom),
+        choice(IDC_BEAT_UNIT, m_beatUnit, &CMainBars::ChooseBeatUnit),
+        choice(IDC_TPQN, m_tpqn, &CMainBars::ChooseTpqn),
+        choice(IDC_PARAMETER, m_parameter, &CMainBars::ChooseParameter),
+        ComboEdit(IDC_PARAMETER, change(&CMainBars::TypeParameter)),
+        EditChange(IDC_STEP, change(&CMainBars::EditStep)),
+        EditChange(IDC_BEATS, change(&CMainBars::EditBeats)),
+    };
+}
+
+void CMainBars::ChooseKind(IToolbarDocument& document, int index) {
+    if (index < 0)
+        return;
+    curvio::ChangeEventKind(document.ToolbarData(), static_cast<curvio::EventKind>(index));
+    document.ToolbarDataChanged(true, false);
+    SyncBarsToDocument(&document);
+}
+
+void CMainBars::ChooseChannel(IToolbarDocument& document, int index) {
+    if (index < 0)
+        return;
+    document.ToolbarData().m_channel = static_cast<std::uint8_t>(index);
+    document.ToolbarDataChanged(true, false);
+}
+
+void CMainBars::ChooseZoom(IToolbarDocument& document, int index) {
+    curvio::CCurvioDocData& data = document.ToolbarData();
+    if (index < 0 || curvio::ZoomToIndex(data.m_zoom) == index)
+        return;
+    data.m_zoom = curvio::IndexToZoom(index);
+    document.ToolbarDataChanged(false, true);
+}
+
+void CMainBars::ChooseBeatUnit(IToolbarDocument& document, int index) {
+    if (index < 0)
+        return;
+    document.ToolbarData().m_beatUnit = static_cast<std::uint8_t>(
+        SendMessageA(m_beatUnit, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    document.ToolbarDataChanged(true, false);
+}
+
+void CMainBars::ChooseTpqn(IToolbarDocument& document, int index) {
+    if (index < 0)
+        return;
+    document.ToolbarData().m_tpqn = static_cast<std::uint16_t>(
+        SendMessageA(m_tpqn, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    document.ToolbarDataChanged(true, true);
+}
+
+void CMainBars::ChooseParameter(IToolbarDocument& document, int index) {
+    document.ToolbarData().m_paramLabel = index >= 0 ? ItemText(m_parameter, index) : std::string();
+    document.ToolbarDataChanged(index >= 0, false);
+}
+
+void CMainBars::TypeParameter(IToolbarDocument& document) {
+    document.ToolbarData().m_paramLabel.clear();
+    document.ToolbarDataChanged(false, false);
+}
+
+void CMainBars::EditStep(IToolbarDocument& document) {
+    if (m_bSettingStep)
+        return;
+    document.ToolbarData().m_step = curvio::ParseStepText(WindowText(m_step));
+    document.ToolbarDataChanged(true, false);
+}
+
+void CMainBars::EditBeats(IToolbarDocument& document) {
+    if (m_bSettingBeats)
+        return;
+    document.ToolbarData().m_beatsPerMeasure = curvio::ParseBeatsText(WindowText(m_beats));
+    document.ToolbarDataChanged(true, false);
 }
 
 void CMainBars::OnParameterTyped(IToolbarDocument* document) {

@@ -7,6 +7,7 @@
 #include "docframe/crv_doc_bar.h"
 #include "framework/bars/bar_site.h"
 #include "framework/bars/status_bar.h"
+#include "framework/window/control_notify.h"
 #include "common/step_spin_buttons.h"
 #include "common/toolbar_ex.h"
 #include "services/toolbar_document.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CMainBars {
 public:
@@ -26,8 +28,10 @@ public:
     void SyncBarsToDocument(IToolbarDocument* document);
     // Status panes 2 and 3: the document's time signature (string 411) and time base (407).
     void ShowTimePanes(const curvio::CCurvioDocData& data);
-    // A notification of a toolbar control, applied to the document. False when it is not one.
-    bool OnControlNotify(UINT id, UINT code, IToolbarDocument* document);
+    // The notifications of the toolbar controls that change a document, each bound to its own
+    // handler, which applies the change to the document `activeDocument` gives (none: nothing).
+    std::vector<ControlNotify>
+    ControlNotifications(std::function<IToolbarDocument*()> activeDocument);
     // Enter in the parameter box: a typed number that names an item of the list applies it.
     void OnParameterTyped(IToolbarDocument* document);
     // The parameter number the box names for the kind: the selected item's data, else its text.
@@ -79,6 +83,16 @@ private:
     bool CreateControls();
     void EnableControls(bool enable);
     void SetEditText(HWND edit, bool& guard, const std::string& text);
+    // A list's chosen item (CB_ERR: none) or an edit's new text, applied to the document.
+    void ChooseKind(IToolbarDocument& document, int index);
+    void ChooseChannel(IToolbarDocument& document, int index);
+    void ChooseZoom(IToolbarDocument& document, int index);
+    void ChooseBeatUnit(IToolbarDocument& document, int index);
+    void ChooseTpqn(IToolbarDocument& document, int index);
+    void ChooseParameter(IToolbarDocument& document, int index);
+    void TypeParameter(IToolbarDocument& document);
+    void EditStep(IToolbarDocument& document);
+    void EditBeats(IToolbarDocument& document);
 
     CBarSite* m_site = nullptr;
     HFONT m_font = nullptr;

@@ -41,16 +41,6 @@ namespace {
 // Help context of the question before removing the settings.
 constexpr DWORD kCleanupHelpContext = 0x40008;
 
-// Notifications of the toolbar controls that change the active document.
-struct ControlNotification {
-    UINT id;
-    UINT code;
-};
-constexpr ControlNotification kControlNotifications[] = {
-    {IDC_EVENT_KIND, CBN_SELENDOK},  {IDC_CHANNEL, CBN_SELENDOK}, {IDC_ZOOM, CBN_SELENDOK},
-    {IDC_BEAT_UNIT, CBN_SELENDOK},   {IDC_TPQN, CBN_SELENDOK},    {IDC_PARAMETER, CBN_SELENDOK},
-    {IDC_PARAMETER, CBN_EDITCHANGE}, {IDC_STEP, EN_CHANGE},       {IDC_BEATS, EN_CHANGE},
-};
 constexpr UINT kBarCommands[] = {ID_VIEW_TOOLBAR, ID_VIEW_EVENTBAR,      ID_VIEW_TIMEBAR,
                                  ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR,
                                  ID_VIEW_DOCBAR};
@@ -72,11 +62,6 @@ CMainFrame::CMainFrame()
     m_settings.ReadAtConstruction();
     MapCommandRange(ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST, [this](UINT id) {
         if (m_instrumentDisplay.ChooseMenuItem(id))
-            SelectInstrument();
-    });
-    MapNotify(IDC_INSTRUMENT, CBN_SELENDOK, [this] {
-        const auto index = ::SendMessageA(m_bars.m_instrument, CB_GETCURSEL, 0, 0);
-        if (m_instrumentDisplay.ChooseListEntry(static_cast<int>(index)))
             SelectInstrument();
     });
     MapCommandRange(ID_TOOL_FIRST, ID_TOOL_LAST,
@@ -108,10 +93,14 @@ CMainFrame::CMainFrame()
     });
     MapCommand(ID_NEXT_PANE, [this] { OnCyclePane(true); });
     MapCommand(ID_PREV_PANE, [this] { OnCyclePane(false); });
-    for (const ControlNotification& notification : kControlNotifications)
-        MapNotify(notification.id, notification.code, [this, notification] {
-            m_bars.OnControlNotify(notification.id, notification.code, ActiveToolbarDocument());
-        });
+    std::vector<ControlNotify> notifications =
+        m_bars.ControlNotifications([this] { return ActiveToolbarDocument(); });
+    notifications.push_back(ComboChoice(IDC_INSTRUMENT, m_bars.m_instrument, [this](int index) {
+        if (m_instrumentDisplay.ChooseListEntry(index))
+            SelectInstrument();
+    }));
+    for (ControlNotify& notify : notifications)
+        MapNotify(notify.controlId, notify.code, std::move(notify.handler));
 }
 
 CMainFrame::~CMainFrame() {
