@@ -47,56 +47,40 @@ template <typename Use> auto WithArgs(const Case& c, Use use) {
     }
 }
 
-TEST(ResourceFormat, AStringThatDoesNotFitItsArgumentsIsShownAsAFailure) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.text);
-        test::CRecordingPrompt prompt;
-        prompt.texts[kStringId] = c.text;
-        const auto filled = WithArgs(
-            c, [&](ResStringArgs args) { return FormatResString(prompt, kStringId, args); });
-        EXPECT_EQ(filled, c.filled);
-        if (c.filled) {
-            EXPECT_TRUE(prompt.shown.empty());
-            continue;
-        }
-        ASSERT_EQ(prompt.shown.size(), 1u);
-        EXPECT_NE(prompt.shown[0].text.find(c.text), std::string::npos) << prompt.shown[0].text;
-        EXPECT_EQ(prompt.shown[0].type, UINT(MB_ICONERROR));
-    }
-}
-
-TEST(ResourceFormat, AMessageWhoseStringDoesNotFitCountsAsCancelled) {
+// Each case through the three helpers: the plain text, the message box and the text with a
+// fallback of its own (which never interrupts).
+TEST(ResourceFormat, AStringThatDoesNotFitItsArgumentsIsShownAsAFailureInstead) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
         test::CRecordingPrompt prompt;
         prompt.texts[kStringId] = c.text;
         prompt.answer = IDYES;
+        const auto filled = WithArgs(
+            c, [&](ResStringArgs args) { return FormatResString(prompt, kStringId, args); });
         const int answer = WithArgs(c, [&](ResStringArgs args) {
             return ShowResMessage(prompt, kStringId, args, MB_YESNOCANCEL | MB_ICONQUESTION, 77);
         });
-        ASSERT_EQ(prompt.shown.size(), 1u);
+        const auto quiet = WithArgs(
+            c, [&](ResStringArgs args) { return TryFormatResString(prompt, kStringId, args); });
+        EXPECT_EQ(filled, c.filled);
+        EXPECT_EQ(quiet, c.filled);
         if (c.filled) {
+            // Only the message box itself.
             EXPECT_EQ(answer, IDYES);
+            ASSERT_EQ(prompt.shown.size(), 1u);
             EXPECT_EQ(prompt.shown[0].text, *c.filled);
             EXPECT_EQ(prompt.shown[0].type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
             EXPECT_EQ(prompt.shown[0].helpId, 77u);
-        } else {
-            EXPECT_EQ(answer, IDCANCEL);
-            EXPECT_EQ(prompt.shown[0].type, UINT(MB_ICONERROR));
-            EXPECT_EQ(prompt.shown[0].helpId, 0u);
+            continue;
         }
-    }
-}
-
-TEST(ResourceFormat, TextsWithAFallbackOfTheirOwnInterruptNobody) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.text);
-        test::CRecordingPrompt prompt;
-        prompt.texts[kStringId] = c.text;
-        const auto filled = WithArgs(
-            c, [&](ResStringArgs args) { return TryFormatResString(prompt, kStringId, args); });
-        EXPECT_EQ(filled, c.filled);
-        EXPECT_TRUE(prompt.shown.empty());
+        // One failure for the text and one in place of the message, which counts as cancelled.
+        EXPECT_EQ(answer, IDCANCEL);
+        ASSERT_EQ(prompt.shown.size(), 2u);
+        for (const test::ShownMessage& shown : prompt.shown) {
+            EXPECT_NE(shown.text.find(c.text), std::string::npos) << shown.text;
+            EXPECT_EQ(shown.type, UINT(MB_ICONERROR));
+            EXPECT_EQ(shown.helpId, 0u);
+        }
     }
 }
 
