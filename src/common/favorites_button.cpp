@@ -1,8 +1,8 @@
 #include "common/favorites_button.h"
 
-#include "framework/system/resource_module.h"
-#include "framework/docview/win_app.h"
 #include "core/path_parts.h"
+#include "framework/docview/win_app.h"
+#include "framework/system/resource_module.h"
 #include "resources/resource_ids.h"
 
 #include <commctrl.h>

@@ -1,11 +1,10 @@
 #include "mainframe/main_frame.h"
 
-#include "core/path_parts.h"
-
 #include "editor/curvio_view.h"
 
 #include "document/curvio_doc.h"
 #include "core/app/startup_rules.h"
+#include "core/path_parts.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "framework/docview/app_prompt.h"

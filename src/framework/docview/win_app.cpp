@@ -1,5 +1,6 @@
 #include "framework/docview/win_app.h"
 
+#include "core/path_parts.h"
 #include "framework/docview/command_line_info.h"
 #include "framework/docview/doc_template.h"
 #include "framework/docview/document.h"
@@ -7,7 +8,6 @@
 #include "framework/docview/frame_wnd.h"
 #include "framework/system/resource_module.h"
 #include "framework/window/wnd.h"
-#include "core/path_parts.h"
 #include "resources/resource_ids.h"
 
 namespace {
