@@ -1,9 +1,7 @@
 #include "document/send_command.h"
 
 #include "core/document/curve_ops.h"
-#include "resources/cal_template_ids.h"
 #include "framework/docview/app_prompt.h"
-#include "framework/system/resource_format.h"
 #include "framework/system/resource_module.h"
 #include "framework/system/wait_cursor.h"
 #include "host/curve_sender.h"
@@ -18,19 +16,14 @@ void RunSendCommand(const curvio::CCurvioDocData& data) {
     if (!services || !app)
         return;
     IUserPrompt& prompt = AppPrompt();
-    // CAL templates that do not fit their arguments are refused before anything is sent.
-    curvio::CalTemplates templates;
-    try {
-        templates = curvio::LoadCalTemplates([](unsigned id) { return LoadResString(id); });
-    } catch (const curvio::CoreError& error) {
-        ShowFormatFailure(prompt, error);
+    const std::optional<curvio::CalTemplates> templates = LoadSendTemplates(prompt);
+    if (!templates)
         return;
-    }
     const HWND owner = services->MainWindow();
     const SendContext context{
         prompt,
         services->HostLink(),
-        templates,
+        *templates,
         services->CalListBox(),
         app->m_strTempMergePath,
         [&] { return ChooseTargetTrack(prompt, GetResourceHandle(), owner); }};

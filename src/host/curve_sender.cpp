@@ -6,6 +6,7 @@
 #include "framework/system/resource_format.h"
 #include "host/cal_list_box.h"
 #include "framework/system/system_error.h"
+#include "resources/cal_template_ids.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 
@@ -133,6 +134,15 @@ UINT SmfClipboardFormat() {
     if (!g_smfClipboardFormat)
         g_smfClipboardFormat = RegisterClipboardFormatA(kSmfClipboardFormat);
     return g_smfClipboardFormat;
+}
+
+std::optional<curvio::CalTemplates> LoadSendTemplates(IUserPrompt& prompt) {
+    try {
+        return curvio::LoadCalTemplates([&](unsigned id) { return prompt.Text(id); });
+    } catch (const curvio::CoreError& error) {
+        ShowFormatFailure(prompt, error);
+        return std::nullopt;
+    }
 }
 
 SendOutcome SendCurve(const SendContext& context, const SendSettings& settings,

@@ -49,6 +49,10 @@ enum class SendOutcome {
     Executed, // the host got the program
 };
 
+// The CAL templates of the prompt's resource module. When one does not fit its arguments, the
+// failure is shown and nothing is returned: nothing may be sent with it.
+std::optional<curvio::CalTemplates> LoadSendTemplates(IUserPrompt& prompt);
+
 // Runs one send of `doc` with the parameter number read from the parameter box.
 SendOutcome SendCurve(const SendContext& context, const SendSettings& settings,
                       const curvio::CCurvioDocData& doc,

@@ -291,3 +291,19 @@ TEST_F(CurveSender, AStringThatDoesNotFitItsArgumentsIsShownAsAFailureAndNothing
     EXPECT_TRUE(server.RequestedItems().empty());
     EXPECT_TRUE(server.WaitForExecutes(1, 300).empty());
 }
+
+TEST_F(CurveSender, CalTemplatesThatDoNotFitTheirArgumentsAreShownAsAFailure) {
+    const std::optional<curvio::CalTemplates> loaded = LoadSendTemplates(prompt_);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->pitchWheelEvent, Text(IDS_CAL_PITCH_WHEEL));
+    EXPECT_TRUE(prompt_.shown.empty());
+
+    // A replaced module whose pitch wheel event takes a text where the event's numbers go.
+    const char* damaged = " (insert %s %d WHEEL %d)\r\n";
+    prompt_.texts = {{IDS_CAL_PITCH_WHEEL, damaged}};
+    EXPECT_FALSE(LoadSendTemplates(prompt_));
+    prompt_.texts.clear();
+    ASSERT_EQ(prompt_.shown.size(), 1u);
+    EXPECT_NE(prompt_.shown[0].text.find(damaged), std::string::npos) << prompt_.shown[0].text;
+    EXPECT_EQ(prompt_.shown[0].type, UINT(MB_ICONERROR));
+}
