@@ -53,13 +53,6 @@ std::string ItemText(HWND combo, int index) {
     return text;
 }
 
-std::string WindowText(HWND wnd) {
-    int length = GetWindowTextLengthA(wnd);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(wnd, text.data(), length + 1)));
-    return text;
-}
-
 // Selects the item whose data equals `data`, or nothing.
 void SelectByData(HWND combo, LPARAM data) {
     int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
@@ -423,14 +416,14 @@ void CMainBars::TypeParameter(IToolbarDocument& document) {
 void CMainBars::EditStep(IToolbarDocument& document) {
     if (m_bSettingStep)
         return;
-    document.ToolbarData().m_step = curvio::ParseStepText(WindowText(m_step));
+    document.ToolbarData().m_step = curvio::ParseStepText(WindowTextOf(m_step));
     document.ToolbarDataChanged(true, false);
 }
 
 void CMainBars::EditBeats(IToolbarDocument& document) {
     if (m_bSettingBeats)
         return;
-    document.ToolbarData().m_beatsPerMeasure = curvio::ParseBeatsText(WindowText(m_beats));
+    document.ToolbarData().m_beatsPerMeasure = curvio::ParseBeatsText(WindowTextOf(m_beats));
     document.ToolbarDataChanged(true, false);
 }
 
@@ -442,7 +435,7 @@ void CMainBars::OnParameterTyped(IToolbarDocument* document) {
     if (count <= 0 || Selection(m_parameter) >= 0)
         return;
     std::optional<std::int32_t> number =
-        curvio::TypedParameterNumber(data.m_eventKind, WindowText(m_parameter));
+        curvio::TypedParameterNumber(data.m_eventKind, WindowTextOf(m_parameter));
     if (!number)
         return;
     for (int i = 0; i < count; ++i) {
@@ -461,7 +454,7 @@ curvio::ParameterNumberResult CMainBars::GetParameterNumber(curvio::EventKind ki
     if (index >= 0)
         data = static_cast<std::int32_t>(
             SendMessageA(m_parameter, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
-    return curvio::GetParameterNumber(kind, data, WindowText(m_parameter));
+    return curvio::GetParameterNumber(kind, data, WindowTextOf(m_parameter));
 }
 
 void CMainBars::CyclePane(bool forward, HWND view) {
