@@ -484,3 +484,7 @@
 #define IDS_USER_TOOL_EDIT_TITLE 237
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
+// The menu of the lists' rows (its first submenu for the user tools list), the module with the
+// cursor shown while a row is dragged, and the page's notice of a program dropped on its list.
+#define IDR_LIST_ROW_MENU 155
+#define IDS_DRAG_CURSOR_MODULE 403

@@ -6,6 +6,7 @@
 constexpr UINT WM_CURVIO_HANDOFF = WM_USER + 1001;         // 2025: a second instance passes a path
 constexpr UINT WM_CURVIO_PARAMETER_TYPED = WM_USER + 1002; // 2026: Enter in the parameter box
 constexpr UINT WM_SELFRAME_TRACK = WM_USER + 1003; // 2027: the tracked selection frame changed
+constexpr UINT WM_TOOL_DROPPED = WM_USER + 1011;   // 2035: a program was dropped on the tools list
 constexpr UINT WM_CANVAS_REALIZE = WM_USER + 1014; // 2038: realize the canvas palette
 
 // The identifier of the system-wide hot key that switches between the program and the host
