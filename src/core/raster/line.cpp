@@ -109,28 +109,26 @@ void DrawLine(Picture& picture, const PixelRect& clip, PixelPoint from, PixelPoi
     std::int64_t remainder = 0;
     OffsetAt(static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(minor),
              static_cast<std::uint64_t>(major), offset, remainder);
-    for (std::int64_t i = first; i <= last; ++i) {
-        if (i > first) {
-            remainder += 2 * minor;
-            if (remainder >= 2 * major) {
-                remainder -= 2 * major;
-                ++offset;
+    const std::int64_t twoMinor = 2 * minor;
+    const std::int64_t twoMajor = 2 * major;
+    std::int64_t minorAt = minorStart + minorStep * offset;
+    std::int64_t majorAt = majorStart + majorStep * first;
+    for (std::int64_t i = first; i <= last; ++i, majorAt += majorStep) {
+        if (minorAt >= minorLow && minorAt < minorHigh) {
+            const bool on = !pen.dotted || (i / Pen::kDotRun) % 2 == 0;
+            const int slot = on ? pen.slot : pen.backgroundSlot;
+            if (xMajor) {
+                picture.SetPixel(static_cast<int>(majorAt), static_cast<int>(minorAt), slot);
+            } else {
+                picture.SetPixel(static_cast<int>(minorAt), static_cast<int>(majorAt), slot);
             }
+        } else if ((minorStep > 0) == (minorAt >= minorHigh)) {
+            break;
         }
-        const std::int64_t minorAt = minorStart + minorStep * offset;
-        if (minorAt < minorLow || minorAt >= minorHigh) {
-            if ((minorStep > 0) == (minorAt >= minorHigh)) {
-                break;
-            }
-            continue;
-        }
-        const std::int64_t majorAt = majorStart + majorStep * i;
-        const bool on = !pen.dotted || (i / Pen::kDotRun) % 2 == 0;
-        const int slot = on ? pen.slot : pen.backgroundSlot;
-        if (xMajor) {
-            picture.SetPixel(static_cast<int>(majorAt), static_cast<int>(minorAt), slot);
-        } else {
-            picture.SetPixel(static_cast<int>(minorAt), static_cast<int>(majorAt), slot);
+        remainder += twoMinor;
+        if (remainder >= twoMajor) {
+            remainder -= twoMajor;
+            minorAt += minorStep;
         }
     }
 }
