@@ -3,6 +3,7 @@
 #include "core/midi/parameter_number.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace curvio {
 
@@ -44,19 +45,28 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
+namespace detail {
+
+std::string_view NextLine(std::string_view text, std::size_t& pos) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* stop = begin + pos;
+    while (stop != end && *stop != '\r' && *stop != '\n')
+        ++stop;
+    const std::string_view line =
+        Trim(text.substr(pos, static_cast<std::size_t>(stop - begin) - pos));
+    // CR LF ends one line; a lone CR or LF ends one line each.
+    if (stop != end && *stop == '\r' && stop + 1 != end && stop[1] == '\n')
+        ++stop;
+    pos = stop == end ? text.size() : static_cast<std::size_t>(stop - begin) + 1;
+    return line;
+}
+
+} // namespace detail
+
 std::vector<std::string_view> ContentLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = Trim(text.substr(pos, end - pos));
-        // CR LF ends one line; a lone CR or LF ends one line each.
-        pos = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
-        if (!line.empty() && line.front() != ';')
-            lines.push_back(line);
-    }
+    ForEachContentLine(text, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 
@@ -66,27 +76,39 @@ std::optional<std::string_view> SectionHeaderName(std::string_view line) {
     return line.substr(1, line.size() - 2);
 }
 
+namespace {
+
+// The first "=" of a line: keys are short, so a plain scan finds it sooner than a library call.
+size_t FindEquals(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '=')
+            return i;
+    return std::string_view::npos;
+}
+
+} // namespace
+
 std::optional<std::string_view> LineKey(std::string_view line) {
-    const size_t equals = line.find('=');
+    const size_t equals = FindEquals(line);
     if (equals == std::string_view::npos || equals == 0)
         return std::nullopt;
     return line.substr(0, equals);
 }
 
 std::string_view LineValue(std::string_view line) {
-    const size_t equals = line.find('=');
+    const size_t equals = FindEquals(line);
     return equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
 }
 
 void SectionFile::Parse(std::string_view text) {
     m_sections.clear();
     SectionLines* current = nullptr;
-    for (std::string_view line : ContentLines(text)) {
+    ForEachContentLine(text, [&](std::string_view line) {
         if (const std::optional<std::string_view> name = SectionHeaderName(line))
             current = &AddSection(std::string(*name));
         else if (current)
             current->emplace_back(line);
-    }
+    });
 }
 
 std::string SectionFile::Serialize(std::optional<std::string_view> headerComment) const {
@@ -208,9 +230,21 @@ void SectionFile::SortSections() {
 }
 
 void SectionFile::SortLinesByNumber(SectionLines& lines) {
-    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
-        return NumberOfLine(a) < NumberOfLine(b);
-    });
+    // Each line's number is read once; the lines are then moved into the order of those
+    // numbers.
+    std::vector<std::pair<std::int32_t, std::size_t>> order(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        order[i] = {NumberOfLine(lines[i]), i};
+    const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (std::is_sorted(order.begin(), order.end(), byNumber))
+        return;
+    // Equal numbers keep their order through the positions.
+    std::sort(order.begin(), order.end());
+    SectionLines sorted;
+    sorted.reserve(lines.size());
+    for (const auto& entry : order)
+        sorted.push_back(std::move(lines[entry.second]));
+    lines = std::move(sorted);
 }
 
 } // namespace curvio

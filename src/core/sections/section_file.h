@@ -31,6 +31,8 @@ std::string_view LineValue(std::string_view line);
 // The lines of a file's bytes that carry content: any of CR, LF or CR LF ends a line; each line
 // is trimmed; empty lines and comment lines (starting with ";") are left out.
 std::vector<std::string_view> ContentLines(std::string_view text);
+// Calls visit(line) for each of those lines in order, without gathering them first.
+template <typename Visit> void ForEachContentLine(std::string_view text, Visit&& visit);
 // The name of a section header line "[name]" (nothing trimmed inside), or nothing.
 std::optional<std::string_view> SectionHeaderName(std::string_view line);
 
@@ -97,5 +99,19 @@ private:
     std::string m_path;
     std::vector<Section> m_sections;
 };
+
+namespace detail {
+// The line of `text` that starts at `pos`, trimmed, and the position after its end.
+std::string_view NextLine(std::string_view text, std::size_t& pos);
+} // namespace detail
+
+template <typename Visit> void ForEachContentLine(std::string_view text, Visit&& visit) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::string_view line = detail::NextLine(text, pos);
+        if (!line.empty() && line.front() != ';')
+            visit(line);
+    }
+}
 
 } // namespace curvio
