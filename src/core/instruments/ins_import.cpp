@@ -83,8 +83,16 @@ private:
 // Replaces the section's lines by its base's (the first section of the base's name), then lays
 // its own keyed lines over them: a line replaces the first one of its key, or is added after
 // them. Of several own lines of one key the last is what stays, in the place of the first.
+// What resolving one list needs besides the lists, kept from list to list so that their
+// memory is reused.
+struct MergeScratch {
+    NoCaseIndex keys;
+    std::vector<std::size_t> winners;
+    SectionLines merged;
+};
+
 void ResolveBasedOn(const SectionFile& model, const NoCaseIndex& sections, Section& section,
-                    NoCaseIndex& keys) {
+                    MergeScratch& scratch) {
     SectionLines& own = section.lines;
     if (own.empty() || !StartsWithBasedOn(own.front()))
         return;
@@ -95,7 +103,9 @@ void ResolveBasedOn(const SectionFile& model, const NoCaseIndex& sections, Secti
     // Where each line of the result comes from: the own line that wins its place, or none for
     // a base line kept as it is. Places past the base's lines are keys the base does not have.
     constexpr std::size_t kFromBase = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> winners(base.size(), kFromBase);
+    NoCaseIndex& keys = scratch.keys;
+    std::vector<std::size_t>& winners = scratch.winners;
+    winners.assign(base.size(), kFromBase);
     keys.Reset(base.size() + own.size());
     for (std::size_t i = 0; i < base.size(); ++i)
         if (const std::optional<std::string_view> key = LineKey(base[i]))
@@ -115,7 +125,8 @@ void ResolveBasedOn(const SectionFile& model, const NoCaseIndex& sections, Secti
     // The own lines are moved over unless the list is its own base: then they are base lines
     // too and may still be copied.
     const bool moveOwn = &base != &own;
-    SectionLines merged;
+    SectionLines& merged = scratch.merged;
+    merged.clear();
     merged.reserve(winners.size());
     for (std::size_t place = 0; place < winners.size(); ++place) {
         if (winners[place] == kFromBase)
@@ -125,7 +136,8 @@ void ResolveBasedOn(const SectionFile& model, const NoCaseIndex& sections, Secti
         else
             merged.push_back(own[winners[place]]);
     }
-    own = std::move(merged);
+    // The list's old vector, its lines moved out or no longer needed, serves the next list.
+    std::swap(own, merged);
 }
 
 void ResolveNames(SectionFile& model) {
@@ -134,9 +146,9 @@ void ResolveNames(SectionFile& model) {
     sections.Reset(model.Sections().size());
     for (std::size_t i = 0; i < model.Sections().size(); ++i)
         sections.Add(model.Sections()[i].name, i);
-    NoCaseIndex keys;
+    MergeScratch scratch;
     for (Section& section : model.Sections()) {
-        ResolveBasedOn(model, sections, section, keys);
+        ResolveBasedOn(model, sections, section, scratch);
         if (!section.lines.empty())
             SectionFile::SortLinesByNumber(section.lines);
     }

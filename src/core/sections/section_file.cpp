@@ -3,6 +3,10 @@
 #include "core/midi/parameter_number.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <utility>
 
 namespace curvio {
@@ -45,12 +49,31 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
+namespace {
+
+// Whether one of the eight bytes at `bytes` is a CR or an LF: a byte is zero after the exclusive
+// or with its own value, and (x - 1) & ~x sets the high bit of a byte of x exactly when some
+// byte up to it is zero.
+bool HasLineEnd(const char* bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    const std::uint64_t cr = word ^ (kOnes * '\r');
+    const std::uint64_t lf = word ^ (kOnes * '\n');
+    return (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs;
+}
+
+} // namespace
+
 namespace detail {
 
 std::string_view NextLine(std::string_view text, std::size_t& pos) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* stop = begin + pos;
+    while (end - stop >= 8 && !HasLineEnd(stop))
+        stop += 8;
     while (stop != end && *stop != '\r' && *stop != '\n')
         ++stop;
     const std::string_view line =
@@ -230,21 +253,43 @@ void SectionFile::SortSections() {
 }
 
 void SectionFile::SortLinesByNumber(SectionLines& lines) {
-    // Each line's number is read once; the lines are then moved into the order of those
-    // numbers.
-    std::vector<std::pair<std::int32_t, std::size_t>> order(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        order[i] = {NumberOfLine(lines[i]), i};
-    const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (std::is_sorted(order.begin(), order.end(), byNumber))
+    // Each line's number is read once. A sort key holds the number, made unsigned, above the
+    // line's position, so equal numbers keep their order (a list has far fewer than 2^32 lines).
+    // Lists of up to kOnStack lines, most of them, keep their keys on the stack.
+    constexpr std::size_t kOnStack = 256;
+    std::array<std::uint64_t, kOnStack> stackKeys;
+    std::vector<std::uint64_t> heapKeys(lines.size() > kOnStack ? lines.size() : 0);
+    const std::span<std::uint64_t> keys =
+        lines.size() > kOnStack ? std::span<std::uint64_t>(heapKeys)
+                                : std::span<std::uint64_t>(stackKeys.data(), lines.size());
+    bool sorted = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto number = static_cast<std::uint32_t>(NumberOfLine(lines[i])) ^ 0x80000000u;
+        keys[i] = std::uint64_t{number} << 32 | i;
+        sorted = sorted && (i == 0 || keys[i] > keys[i - 1]);
+    }
+    if (sorted)
         return;
-    // Equal numbers keep their order through the positions.
-    std::sort(order.begin(), order.end());
-    SectionLines sorted;
-    sorted.reserve(lines.size());
-    for (const auto& entry : order)
-        sorted.push_back(std::move(lines[entry.second]));
-    lines = std::move(sorted);
+    std::sort(keys.begin(), keys.end());
+    // Place p takes the line from position keys[p]; follow each cycle of that permutation,
+    // marking placed lines by making their key point at themselves.
+    const auto from = [&](std::size_t p) {
+        return static_cast<std::size_t>(keys[p] & 0xFFFFFFFFu);
+    };
+    for (std::size_t start = 0; start < lines.size(); ++start) {
+        if (from(start) == start)
+            continue;
+        std::string first = std::move(lines[start]);
+        std::size_t place = start;
+        while (from(place) != start) {
+            const std::size_t next = from(place);
+            lines[place] = std::move(lines[next]);
+            keys[place] = place;
+            place = next;
+        }
+        lines[place] = std::move(first);
+        keys[place] = place;
+    }
 }
 
 } // namespace curvio
