@@ -159,7 +159,7 @@ void ResolveNames(SectionFile& model) {
 InstrumentModels ImportInsFile(std::string_view text, const InsGroupHeaders& headers) {
     InstrumentModels result;
     SectionFile* group = nullptr;
-    SectionLines* current = nullptr;
+    SectionLineGatherer gatherer;
     ForEachContentLine(text, [&](std::string_view line) {
         if (line.front() == '.') {
             group = EqualsNoCase(line, headers.instruments)   ? &result.instruments
@@ -167,16 +167,19 @@ InstrumentModels ImportInsFile(std::string_view text, const InsGroupHeaders& hea
                     : EqualsNoCase(line, headers.rpns)        ? &result.rpns
                     : EqualsNoCase(line, headers.nrpns)       ? &result.nrpns
                                                               : nullptr;
-            current = nullptr;
+            gatherer.Start(nullptr);
             return;
         }
         if (!group)
             return;
-        if (const std::optional<std::string_view> name = SectionHeaderName(line))
-            current = &group->AddSection(std::string(*name));
-        else if (current)
-            current->emplace_back(line);
+        if (const std::optional<std::string_view> name = SectionHeaderName(line)) {
+            gatherer.Finish();
+            gatherer.Start(&group->AddSection(std::string(*name)));
+        } else {
+            gatherer.Add(line);
+        }
     });
+    gatherer.Finish();
     for (SectionFile* names : {&result.controllers, &result.rpns, &result.nrpns})
         ResolveNames(*names);
     return result;

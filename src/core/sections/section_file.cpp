@@ -125,13 +125,26 @@ std::string_view LineValue(std::string_view line) {
 
 void SectionFile::Parse(std::string_view text) {
     m_sections.clear();
-    SectionLines* current = nullptr;
+    SectionLineGatherer gatherer;
     ForEachContentLine(text, [&](std::string_view line) {
-        if (const std::optional<std::string_view> name = SectionHeaderName(line))
-            current = &AddSection(std::string(*name));
-        else if (current)
-            current->emplace_back(line);
+        if (const std::optional<std::string_view> name = SectionHeaderName(line)) {
+            gatherer.Finish();
+            gatherer.Start(&AddSection(std::string(*name)));
+        } else {
+            gatherer.Add(line);
+        }
     });
+    gatherer.Finish();
+}
+
+void SectionLineGatherer::Finish() {
+    if (m_target) {
+        m_target->reserve(m_target->size() + m_pending.size());
+        for (std::string_view line : m_pending)
+            m_target->emplace_back(line);
+    }
+    m_pending.clear();
+    m_target = nullptr;
 }
 
 std::string SectionFile::Serialize(std::optional<std::string_view> headerComment) const {

@@ -36,6 +36,28 @@ template <typename Visit> void ForEachContentLine(std::string_view text, Visit&&
 // The name of a section header line "[name]" (nothing trimmed inside), or nothing.
 std::optional<std::string_view> SectionHeaderName(std::string_view line);
 
+// The lines of the section being read, gathered as views into the file's bytes and stored when
+// the section ends, so that its line list is made once at its final size.
+class SectionLineGatherer {
+public:
+    // Stores the gathered lines in the section they were gathered for. Call it before a new
+    // section is added to the file that holds that one, and at the end.
+    void Finish();
+    // Gathers the following lines for `lines` (none: they are dropped). Finishes first.
+    void Start(SectionLines* lines) {
+        Finish();
+        m_target = lines;
+    }
+    void Add(std::string_view line) {
+        if (m_target)
+            m_pending.push_back(line);
+    }
+
+private:
+    SectionLines* m_target = nullptr;
+    std::vector<std::string_view> m_pending;
+};
+
 class SectionFile {
 public:
     SectionFile() = default;
