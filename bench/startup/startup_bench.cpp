@@ -7,7 +7,7 @@
 // The program runs with no tip dialog and no new document at start-up: its settings are set so
 // for the runs and put back as they were afterwards.
 #include "core/settings/general_options.h"
-#include "framework/registry_profile.h"
+#include "framework/system/registry_profile.h"
 #include "resources/resource_ids.h"
 #include "settings_snapshot.h"
 #include "startup_runs.h"
