@@ -1,0 +1,40 @@
+#pragma once
+// Thinning of the sampled event stream: events that change the value the receiver holds by no
+// more than a tolerance are dropped, so a dense curve sends fewer events for the same sound.
+#include "core/document/curve_data.h"
+#include "core/midi/sample_curve.h"
+
+#include <cstdint>
+
+namespace curvio {
+
+// Tolerance 0 turns thinning off: every event passes, byte for byte as without thinning.
+inline constexpr std::uint32_t kThinningOff = 0;
+
+// Passes on an event when its kind value lies more than the tolerance away from the value of
+// the last event passed on; holds back the others. The first event always passes, and Finish
+// passes on the curve's last event when it was held back, so the thinned stream starts and ends
+// where the curve does. Between two events passed on, every event held back lies within the
+// tolerance of the earlier one's value: that is the value the receiver holds meanwhile.
+class ThinningSink {
+public:
+    ThinningSink(std::uint32_t tolerance, const SampleSink& next);
+    void Offer(std::uint32_t tick, std::int32_t kindValue);
+    void Finish();
+
+private:
+    std::uint32_t m_tolerance;
+    const SampleSink& m_next;
+    bool m_anyPassed = false;
+    std::int32_t m_heldValue = 0;
+    bool m_pending = false;
+    std::uint32_t m_pendingTick = 0;
+    std::int32_t m_pendingValue = 0;
+};
+
+// SampleCurve followed by thinning with `tolerance` in the kind's value units (pitch offset,
+// pressure or controller value, RPN/NRPN data value). Throws as SampleCurve does.
+void SampleCurveThinned(const CCurvioDocData& data, std::uint32_t tolerance,
+                        const SampleSink& sink);
+
+} // namespace curvio
