@@ -5,6 +5,8 @@
 #include "core/midi/sample_curve.h"
 
 #include <cstdint>
+#include <string_view>
+#include <variant>
 
 namespace curvio {
 
@@ -36,5 +38,17 @@ private:
 // pressure or controller value, RPN/NRPN data value). Throws as SampleCurve does.
 void SampleCurveThinned(const CCurvioDocData& data, std::uint32_t tolerance,
                         const SampleSink& sink);
+
+// Why a typed tolerance was refused.
+enum class ThinToleranceError {
+    Negative,   // a minus sign before the digits
+    NotANumber, // empty, or anything but decimal digits (blanks around them aside)
+    TooLarge,   // more than kMaxThinTolerance
+};
+
+inline constexpr std::uint32_t kMaxThinTolerance = 4294967295u;
+
+// Reads a tolerance as the user types it: decimal digits, blanks around them allowed.
+std::variant<std::uint32_t, ThinToleranceError> ParseThinTolerance(std::string_view text);
 
 } // namespace curvio

@@ -322,3 +322,35 @@ TEST(EventCount, FormMatchesTheProgramTheSendBuilds) {
 
 } // namespace
 } // namespace curvio
+
+namespace curvio {
+namespace {
+
+TEST(ThinTolerance, TypedTextIsReadOrRefusedWithTheReason) {
+    using Result = std::variant<std::uint32_t, ThinToleranceError>;
+    const struct {
+        const char* text;
+        Result expected;
+    } cases[] = {
+        {"0", 0u},
+        {"12", 12u},
+        {"  7 ", 7u},
+        {"4294967295", 4294967295u},
+        {"-1", ThinToleranceError::Negative},
+        {" -300", ThinToleranceError::Negative},
+        {"", ThinToleranceError::NotANumber},
+        {"  ", ThinToleranceError::NotANumber},
+        {"abc", ThinToleranceError::NotANumber},
+        {"12abc", ThinToleranceError::NotANumber},
+        {"1.5", ThinToleranceError::NotANumber},
+        {"+3", ThinToleranceError::NotANumber},
+        {"-", ThinToleranceError::NotANumber},
+        {"4294967296", ThinToleranceError::TooLarge},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseThinTolerance(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+} // namespace
+} // namespace curvio
