@@ -7,6 +7,7 @@
 #include "core/core_error.h"
 #include "core/midi/event_count.h"
 #include "curve_options.h"
+#include "resources/cal_template_ids.h"
 
 #include <ostream>
 
