@@ -283,7 +283,8 @@ void CCurvioDoc::OnDuplicate() {
         copy->DuplicateFrom(*this);
 }
 
-bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt) {
+bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt,
+                           std::uint32_t thinTolerance) {
     CWaitCursor wait;
     std::string failure;
     try {
@@ -293,7 +294,7 @@ bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUse
     }
     std::optional<std::vector<std::uint8_t>> image;
     try {
-        image = curvio::BuildSmfImage(m_data, parameter);
+        image = curvio::BuildSmfImage(m_data, parameter, thinTolerance);
     } catch (const curvio::CoreError& error) {
         prompt.Show(failure + "\r\n" + error.what(), MB_ICONERROR, 0);
         return false;
@@ -328,7 +329,8 @@ void CCurvioDoc::OnExport() {
     options.hook = FavoritesButtonHook;
     const std::optional<std::string> path = RunFileDialog(DialogOwner(), options);
     if (path)
-        ExportSmf(*path, std::get<std::int32_t>(parameter), AppPrompt());
+        ExportSmf(*path, std::get<std::int32_t>(parameter), AppPrompt(),
+                  frame ? frame->m_settings.m_nThinTolerance : 0);
 }
 
 bool CCurvioDoc::DoSave(const char* path, bool replace) {

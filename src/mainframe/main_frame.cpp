@@ -23,6 +23,7 @@
 #include "host/track_number_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_shortcuts.h"
+#include "mainframe/send_command.h"
 #include "mainframe/settings/launch_entry.h"
 #include "mainframe/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
@@ -191,10 +192,12 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     // Documents dragged onto the window open; other files are refused while dragged.
     m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, ".cvd");
     m_dropTarget->Register();
+    SetTimer(m_hWnd, kEventCountTimerId, kEventCountTimerMs, nullptr);
     return 0;
 }
 
 void CMainFrame::OnDestroy() {
+    KillTimer(m_hWnd, kEventCountTimerId);
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
@@ -231,8 +234,9 @@ void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
 }
 
 void CMainFrame::OnEnterMenuLoop() {
-    for (int pane = 1; pane <= 4; ++pane)
+    for (int pane = 1; pane < m_bars.StatusBar().GetCount(); ++pane)
         m_bars.StatusBar().SetPaneText(pane, "", false);
+    m_eventCount.Forget();
 }
 
 void CMainFrame::OnExitMenuLoop() {
@@ -294,6 +298,15 @@ IToolbarDocument* CMainFrame::ActiveToolbarDocument() {
 
 void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
     m_bars.SyncBarsToDocument(document);
+}
+
+void CMainFrame::RefreshEventCount() {
+    IToolbarDocument* document = ActiveToolbarDocument();
+    const curvio::CCurvioDocData* data = document ? &document->ToolbarData() : nullptr;
+    m_eventCount.Refresh(m_bars.StatusBar(), data,
+                         data ? GetParameterNumber(data->m_eventKind)
+                              : curvio::ParameterNumberResult{0},
+                         CurrentSendSettings(m_settings));
 }
 
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
@@ -453,6 +466,7 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
         if (m_site)
             m_site->UpdateBars(true);
+        RefreshEventCount();
         return result;
     }
     case WM_MENUSELECT:
@@ -466,6 +480,12 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);
+        break;
+    case WM_TIMER:
+        if (wParam == kEventCountTimerId) {
+            RefreshEventCount();
+            return 0;
+        }
         break;
     case WM_SYSCOLORCHANGE:
         m_settings.ResolveColors();

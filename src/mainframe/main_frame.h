@@ -12,6 +12,7 @@
 #include "host/host_link.h"
 #include "mainframe/instruments/instrument_display.h"
 #include "mainframe/instruments/instrument_names.h"
+#include "mainframe/event_count_pane.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/menus/point_menu.h"
 #include "mainframe/menus/user_tools_menu.h"
@@ -48,6 +49,8 @@ public:
     IToolbarDocument* ActiveToolbarDocument();
     // The parameter number the parameter box names for the kind.
     curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const;
+    // Brings the event count pane up to date with the active curve and the output settings.
+    void RefreshEventCount();
     // The instrument definitions in use, read from the program's folder.
     const CInstrumentNames& InstrumentNames() const { return *m_pInstrumentNames; }
     HMENU ParameterMenu() const { return m_instrumentDisplay.ParameterMenu(); }
@@ -126,5 +129,6 @@ private:
     CInstrumentDisplay m_instrumentDisplay;
     CUserTools m_userTools;
     CPointMenu m_pointMenu;
+    CEventCountPane m_eventCount;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
 };

@@ -24,9 +24,13 @@ void RunSendCommand(const curvio::CCurvioDocData& data) {
         prompt, frame->m_hostLink, templates, frame->CalListBox(), app->m_strTempMergePath, [&] {
             return ChooseTargetTrack(prompt, GetResourceHandle(), owner);
         }};
-    const SendSettings settings{frame->m_settings.m_general, frame->m_settings.m_delivery};
+    const SendSettings settings = CurrentSendSettings(frame->m_settings);
     const curvio::ParameterNumberResult parameter = frame->GetParameterNumber(data.m_eventKind);
     SendCurve(context, settings, data, parameter);
+}
+
+SendSettings CurrentSendSettings(const CSettings& settings) {
+    return {settings.m_general, settings.m_delivery, settings.m_nThinTolerance};
 }
 
 bool CanSendCurve(const curvio::CCurvioDocData& data) {

@@ -24,6 +24,7 @@ struct SendChoice {
     bool calLengthCheck = true;
     std::uint16_t calLengthLimit = 8192;
     std::uint32_t thinTolerance = 0;
+    bool operator==(const SendChoice&) const = default;
 };
 
 struct EventCount {
