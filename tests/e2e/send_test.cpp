@@ -48,6 +48,10 @@ protected:
     void TearDown() override {
         curvio_.Kill();
         host_.Kill();
+        if (thin_ != 0) { // the next program run in this session sends every event again
+            thin_ = 0;
+            WriteSettings();
+        }
         RemoveDirectoryA(mergePath_.c_str());
         DeleteFileA(mergePath_.c_str());
         SetResourceHandle(nullptr);
