@@ -44,13 +44,10 @@ BENCHMARK(BM_ThinPitchCurve)
 } // namespace curvio::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    curvio::bench::RatioReporter reporter;
+    if (!curvio::bench::RunBenchmarks(argc, argv, reporter)) {
         return 1;
     }
-    curvio::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
     const double sampling = reporter.Time("BM_ThinPitchCurve/tolerance:0");
     for (const char* tolerance : {"1", "16", "1024"}) {
         const double thinning =

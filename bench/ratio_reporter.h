@@ -29,4 +29,16 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// Runs the benchmarks the command line selects through `reporter`; false when the command line
+// holds an argument the library does not know.
+inline bool RunBenchmarks(int& argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return false;
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
 } // namespace curvio::bench

@@ -142,13 +142,10 @@ BENCHMARK(BM_ByteAppendBound)->Unit(benchmark::kMillisecond);
 } // namespace curvio::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    curvio::bench::RatioReporter reporter;
+    if (!curvio::bench::RunBenchmarks(argc, argv, reporter)) {
         return 1;
     }
-    curvio::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
     const double ours = reporter.Time("BM_OursToFile");
     const double libsmf = reporter.Time("BM_LibsmfToFile");
     const double encode = reporter.Time("BM_OursEncode");
