@@ -3,9 +3,10 @@
 #include "core/midi/cal_program.h"
 #include "core/midi/smf_image.h"
 #include "core/midi/template_format.h"
-#include "framework/clipboard.h"
+#include "framework/system/clipboard.h"
 #include "host/cal_list_box.h"
-#include "framework/system_error.h"
+#include "settings/settings_store.h"
+#include "framework/system/system_error.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 
@@ -128,6 +129,10 @@ void ShowParameterRange(IUserPrompt& prompt, const curvio::ParameterRangeError& 
     const std::string name = prompt.Text(EventKindNameId(error.kind));
     prompt.Show(FormatTemplate(prompt.Text(IDS_PARAMETER_RANGE), {name, name, error.maximum}),
                 MB_ICONEXCLAMATION | MB_HELP, kHelpParameterRange);
+}
+
+SendSettings CurrentSendSettings(const CSettings& settings) {
+    return {settings.m_general, settings.m_delivery, settings.m_nThinTolerance};
 }
 
 curvio::SendChoice SendChoiceOf(const SendSettings& settings) {

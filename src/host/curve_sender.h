@@ -8,7 +8,7 @@
 #include "core/midi/parameter_number.h"
 #include "core/settings/delivery_options.h"
 #include "core/settings/general_options.h"
-#include "framework/user_prompt.h"
+#include "framework/system/user_prompt.h"
 #include "host/host_link.h"
 
 #include <windows.h>
@@ -43,6 +43,11 @@ struct SendSettings {
     curvio::DeliveryOptions delivery; // output form, hand-over, length check, fixed target
     std::uint32_t thinTolerance = 0;  // 0: every event
 };
+
+class CSettings;
+
+// The settings a send reads, as the user set them now.
+SendSettings CurrentSendSettings(const CSettings& settings);
 
 // The part of the settings that decides how many events a send delivers and in which form.
 curvio::SendChoice SendChoiceOf(const SendSettings& settings);

@@ -2,8 +2,8 @@
 
 #include "core/core_error.h"
 #include "core/midi/template_format.h"
-#include "framework/resource_module.h"
-#include "framework/status_bar.h"
+#include "framework/system/resource_module.h"
+#include "framework/bars/status_bar.h"
 #include "resources/cal_template_ids.h"
 #include "resources/resource_ids.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/midi/event_thinning.h"
 #include "core/midi/parameter_number.h"
-#include "framework/win_app.h"
-#include "mainframe/settings/settings_store.h"
+#include "framework/docview/win_app.h"
+#include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 
 #include <string>

@@ -2,10 +2,10 @@
 // The output page of the options sheet: how a send reaches the host (a Standard MIDI File
 // through the clipboard or a temporary file, or a CAL program with its length limit) and the
 // fixed target track for file hand-overs, and the tolerance within which events are thinned out.
-// Applying stores the choices in the main frame's settings, numbers brought into their ranges
-// and shown so; a tolerance that is not a whole number of 0 or more is refused and nothing is
+// Applying stores the choices in the program's settings, numbers brought into their ranges and
+// shown so; a tolerance that is not a whole number of 0 or more is refused and nothing is
 // stored.
-#include "framework/property_sheet.h"
+#include "framework/dialogs/property_sheet.h"
 
 #include <cstdint>
 
