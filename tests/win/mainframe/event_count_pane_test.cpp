@@ -20,6 +20,24 @@
 
 namespace {
 
+HWND FindControl(HWND parent, int id) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND wnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(wnd) != s->id)
+                return TRUE;
+            s->found = wnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 class EventCountPaneTest : public MainFrameTest {
 protected:
     void SetUp() override {
@@ -87,6 +105,13 @@ TEST_F(EventCountPaneTest, ShowsCountFormAndToleranceOfTheOpenedDocument) {
         EXPECT_EQ(Pane(), Expected(c.events, c.form, c.tolerance))
             << "smf " << c.smf << " limit " << c.limit << " tolerance " << c.tolerance;
     }
+    // A controller number the send would refuse: no count.
+    HWND box = FindControl(m_frame->m_hWnd, IDC_PARAMETER);
+    ASSERT_NE(box, nullptr);
+    SetWindowTextA(box, "200");
+    EXPECT_EQ(Pane(), LoadResString(IDS_PANE_EVENTS_PARAMETER_RANGE));
+    SetWindowTextA(box, "7");
+    EXPECT_EQ(Pane(), Expected(19, IDS_SEND_FORM_CAL_LIST_BOX, 10));
 }
 
 // What the pane showed while the drag was still running, and the curve at that moment.
