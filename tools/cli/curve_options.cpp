@@ -46,22 +46,24 @@ std::optional<std::uint32_t> ThinTolerance(const std::string& text, std::ostream
     return std::nullopt;
 }
 
-// The CAL length limit of --limit (as the output page accepts it), or "off" for no length
-// check; nothing after writing why it was refused.
-std::optional<std::optional<std::uint16_t>> LengthLimit(const std::string& text,
-                                                        std::ostream& err) {
+// Reads the CAL length limit of --limit into `limit` (as the output page accepts it), or "off"
+// for no length check; false after writing why it was refused.
+bool ReadLengthLimit(const std::string& text, std::optional<std::uint16_t>& limit,
+                     std::ostream& err) {
     if (text == "off") {
-        return std::optional<std::uint16_t>{};
+        limit.reset();
+        return true;
     }
-    std::uint16_t limit = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), limit);
+    std::uint16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() ||
-        limit > DeliveryOptions::kMaxCalLengthLimit) {
+        value > DeliveryOptions::kMaxCalLengthLimit) {
         err << "curvio-cli: --limit " << text << ": the CAL length limit must be a number in 0.."
             << DeliveryOptions::kMaxCalLengthLimit << ", or off\n";
-        return std::nullopt;
+        return false;
     }
-    return std::optional<std::uint16_t>{limit};
+    limit = value;
+    return true;
 }
 
 } // namespace
@@ -102,11 +104,9 @@ ParseCurveOptions(Args args, std::initializer_list<std::string_view> accepted, s
             }
             options.thin = *tolerance;
         } else if (arg == "--limit") {
-            const auto limit = LengthLimit(args[++i], err);
-            if (!limit) {
+            if (!ReadLengthLimit(args[++i], options.limit, err)) {
                 return std::nullopt;
             }
-            options.limit = *limit;
         } else {
             options.output = args[++i];
         }

@@ -14,31 +14,12 @@
 #include "mainframe/event_count_pane.h"
 #include "host/curve_sender.h"
 #include "resources/cal_template_ids.h"
+#include "win/support/descendant_window.h"
 #include "win_test_support.h"
 
 #include <optional>
 
 namespace {
-
-struct ControlSearch {
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchControl(HWND wnd, LPARAM data) {
-    auto* search = reinterpret_cast<ControlSearch*>(data);
-    if (GetDlgCtrlID(wnd) != search->id)
-        return TRUE;
-    search->found = wnd;
-    return FALSE;
-}
-
-// The first window below `parent` (at any depth) with the control id.
-HWND FindControl(HWND parent, int id) {
-    ControlSearch search{id, nullptr};
-    EnumChildWindows(parent, MatchControl, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 class EventCountPaneTest : public MainFrameTest {
 protected:
@@ -108,7 +89,7 @@ TEST_F(EventCountPaneTest, ShowsCountFormAndToleranceOfTheOpenedDocument) {
             << "smf " << c.smf << " limit " << c.limit << " tolerance " << c.tolerance;
     }
     // A controller number the send would refuse: no count.
-    HWND box = FindControl(m_frame->m_hWnd, IDC_PARAMETER);
+    HWND box = test::FindDescendant(m_frame->m_hWnd, IDC_PARAMETER);
     ASSERT_NE(box, nullptr);
     SetWindowTextA(box, "200");
     EXPECT_EQ(Pane(), LoadResString(IDS_PANE_EVENTS_PARAMETER_RANGE));
