@@ -12,3 +12,8 @@ constexpr UINT WM_CANVAS_REALIZE = WM_USER + 1014; // 2038: realize the canvas p
 // The identifier of the system-wide hot key that switches between the program and the host
 // sequencer; WM_HOTKEY carries it.
 constexpr int kSwitchHotKeyId = 125;
+
+// The main frame's timer that keeps the event count pane up to date while a point is dragged
+// (the drag runs its own message loop, so idle time never comes), and its period.
+constexpr UINT_PTR kEventCountTimerId = 1024;
+constexpr UINT kEventCountTimerMs = 150;
