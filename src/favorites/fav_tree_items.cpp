@@ -2,6 +2,8 @@
 
 #include "core/favorites/tree_state.h"
 
+#include <shellapi.h>
+
 #include <optional>
 
 namespace {
@@ -48,6 +50,20 @@ void InsertItems(HWND tree, HTREEITEM parent, const std::vector<TreeItemState>& 
 }
 
 } // namespace
+
+HIMAGELIST CreateFavTreeImageList(HICON programIcon, const std::string& folder) {
+    const HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 0);
+    ImageList_AddIcon(images, programIcon);
+    for (const UINT open : {0u, static_cast<UINT>(SHGFI_OPENICON)}) {
+        SHFILEINFOA info{};
+        SHGetFileInfoA(folder.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_SMALLICON | open);
+        ImageList_AddIcon(images, info.hIcon);
+        if (info.hIcon) {
+            DestroyIcon(info.hIcon);
+        }
+    }
+    return images;
+}
 
 std::string TreeItemText(HWND tree, HTREEITEM item) {
     char text[MAX_PATH + 1] = {};

@@ -15,6 +15,10 @@
 inline constexpr int kFavTreeFolderImage = 1;
 inline constexpr int kFavTreeOpenFolderImage = 2;
 
+// The tree's 16x16 pictures: the program's icon, then the system's small closed and open
+// folder icons of `folder`. The caller destroys the list.
+HIMAGELIST CreateFavTreeImageList(HICON programIcon, const std::string& folder);
+
 // Replaces every item of `tree` by the root item (labelled rootLabel, expanded) and the
 // model's folders in model order, restores the recorded state and selects the folder that was
 // selected, or the root item. The caller holds the model lock.

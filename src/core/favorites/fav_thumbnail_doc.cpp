@@ -6,9 +6,9 @@
 namespace curvio {
 
 std::optional<CCurvioDocData> LoadThumbnailDocument(std::span<const std::uint8_t> bytes,
-                                                    int bandTop) {
+                                                    int bandTop, AnsiFromUtf16 toAnsi) {
     try {
-        return LoadCurvioDocData(bytes, bandTop);
+        return LoadCurvioDocData(bytes, bandTop, toAnsi);
     } catch (const CoreError&) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What a favorites thumbnail knows of the document file it was made from: the document data
 // ready for drawing, and the summary the information bar shows.
+#include "core/archive/codepage.h"
 #include "core/document/curve_data.h"
 
 #include <cstdint>
@@ -14,7 +15,8 @@ namespace curvio {
 // for the canvas band at bandTop); nothing when the bytes are not a document this version
 // reads. Never throws for bad bytes: a damaged file in a folder must not stop a fill.
 std::optional<CCurvioDocData> LoadThumbnailDocument(std::span<const std::uint8_t> bytes,
-                                                    int bandTop);
+                                                    int bandTop,
+                                                    AnsiFromUtf16 toAnsi = Utf16ToCp1252);
 
 struct ThumbnailSummary {
     EventKind kind = kDefaultEventKind;
