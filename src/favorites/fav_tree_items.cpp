@@ -104,7 +104,10 @@ void RebuildFolderTree(HWND tree, const curvio::CFavNode& root, const std::strin
     TreeView_SelectItem(tree, selected ? selected : rootItem);
 
     SendMessageA(tree, WM_SETREDRAW, TRUE, 0);
+    // The scroll positions count from the first item; some tree controls lose their first
+    // visible item when all items are replaced while redrawing is off.
+    TreeView_SelectSetFirstVisible(tree, rootItem);
     SendMessageA(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, hScroll), 0);
     SendMessageA(tree, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, vScroll), 0);
-    InvalidateRect(tree, nullptr, TRUE);
+    RedrawWindow(tree, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }

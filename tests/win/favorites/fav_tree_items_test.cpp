@@ -100,5 +100,21 @@ TEST_F(FolderTreeTest, ARebuildKeepsExpandedAndSelectedFoldersUnlessOneSortsBefo
     EXPECT_TRUE(LabelsBelowRoot(m_tree, TreeView_GetSelection(m_tree)).empty());
 }
 
+TEST_F(FolderTreeTest, ARebuildKeepsTheScrollPosition) {
+    CFavNode root;
+    for (int i = 0; i < 60; ++i) {
+        root.AddChild("Folder " + std::to_string(100 + i), true);
+    }
+    RebuildFolderTree(m_tree, root, "Favorites", m_cp);
+    SendMessageA(m_tree, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20), 0);
+    const int position = GetScrollPos(m_tree, SB_VERT);
+    ASSERT_GT(position, 0);
+    const std::string firstShown = TreeItemText(m_tree, TreeView_GetFirstVisible(m_tree));
+
+    RebuildFolderTree(m_tree, root, "Favorites", m_cp);
+    EXPECT_EQ(GetScrollPos(m_tree, SB_VERT), position);
+    EXPECT_EQ(TreeItemText(m_tree, TreeView_GetFirstVisible(m_tree)), firstShown);
+}
+
 } // namespace
 } // namespace curvio
