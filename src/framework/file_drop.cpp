@@ -1,26 +1,18 @@
 #include "framework/file_drop.h"
 
+#include "core/favorites/fav_transfer.h"
+
 #include <shellapi.h>
 #include <shlobj.h>
 
 #include <cstring>
 
 HGLOBAL BuildFileList(const std::vector<std::string>& paths) {
-    // Each path ends with a zero and the list with one more; an empty list is two zeros, so
-    // that readers never run past the block.
-    size_t size = sizeof(DROPFILES) + (paths.empty() ? 2 : 1);
-    for (const std::string& path : paths)
-        size += path.size() + 1;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    const std::vector<std::uint8_t> bytes = curvio::BuildFileDropList(paths);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (!block)
         return nullptr;
-    auto* header = static_cast<DROPFILES*>(GlobalLock(block));
-    header->pFiles = sizeof(DROPFILES);
-    char* text = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
-    for (const std::string& path : paths) {
-        std::memcpy(text, path.c_str(), path.size() + 1);
-        text += path.size() + 1;
-    }
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
     GlobalUnlock(block);
     return block;
 }

@@ -15,17 +15,6 @@ void PutUint32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t val
     }
 }
 
-std::uint32_t GetUint32(std::span<const std::uint8_t> in, std::size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        value |= static_cast<std::uint32_t>(in[at + i]) << (8 * i);
-    }
-    return value;
-}
-
-// The header field that says the names are wide characters.
-constexpr std::size_t kWideFlagOffset = 16;
-
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> BuildDocumentClipBlock(const ClipboardDocument& doc) {
@@ -61,6 +50,9 @@ std::vector<std::uint8_t> BuildFileDropList(const std::vector<std::string>& path
         block.push_back(0);
     }
     block.push_back(0);
+    if (paths.empty()) {
+        block.push_back(0);
+    }
     return block;
 }
 
@@ -93,19 +85,6 @@ std::vector<std::string> ParseNameMapping(std::span<const std::uint8_t> block, b
         pos = end + unit;
     }
     return names;
-}
-
-std::optional<std::vector<std::string>> ParseFileDropList(std::span<const std::uint8_t> block,
-                                                          AnsiFromUtf16 toAnsi) {
-    if (block.size() < kFileDropHeaderBytes) {
-        return std::nullopt;
-    }
-    const std::uint32_t offset = GetUint32(block, 0);
-    if (offset < kFileDropHeaderBytes || offset > block.size()) {
-        return std::nullopt;
-    }
-    const bool wide = GetUint32(block, kWideFlagOffset) != 0;
-    return ParseNameMapping(block.subspan(offset), wide, toAnsi);
 }
 
 std::optional<std::string> PasteTargetPath(const CodePageText& cp, const std::string& folder,

@@ -33,18 +33,14 @@ std::optional<std::vector<std::uint8_t>> BuildDocumentClipBlock(const ClipboardD
 std::optional<ClipboardDocument> ParseDocumentClipBlock(std::span<const std::uint8_t> block);
 
 // The shell's file drop list: a 20-byte header (the list's offset 20, drop point 0,0, not in
-// the non-client area, 8-bit characters), each path NUL-terminated, and one more NUL.
+// the non-client area, 8-bit characters), each path NUL-terminated, and one more NUL. An empty
+// list has two NULs, so that no reader runs past the block.
 inline constexpr std::size_t kFileDropHeaderBytes = 20;
 std::vector<std::uint8_t> BuildFileDropList(const std::vector<std::string>& paths);
 
-// The paths of a file drop list of either character width (wide names converted with
-// toAnsi); nothing for a block shorter than its header or whose list offset lies outside it.
-// A name that runs to the end of the block without its NUL is left out.
-std::optional<std::vector<std::string>> ParseFileDropList(std::span<const std::uint8_t> block,
-                                                          AnsiFromUtf16 toAnsi);
-
 // The names of a shell name-mapping block (NUL-terminated names up to an empty one), 8-bit
-// or wide.
+// or wide (converted with toAnsi). A name that runs to the end of the block without its NUL is
+// left out.
 std::vector<std::string> ParseNameMapping(std::span<const std::uint8_t> block, bool wide,
                                           AnsiFromUtf16 toAnsi);
 

@@ -55,40 +55,18 @@ TEST(DocumentClipBlock, ABlockShorterThanItsPathFieldOrWithoutNulIsRefused) {
 }
 
 TEST(FileDropList, HeaderOffsetTwentyThenNulTerminatedPathsAndOneMoreNul) {
-    const Bytes block = BuildFileDropList({"C:\\fav\\a.cvd", "C:\\b"});
-    Bytes expected{20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Bytes header{20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Bytes expected = header;
     for (const char* path : {"C:\\fav\\a.cvd", "C:\\b"}) {
         const Bytes bytes = BytesOf(path);
         expected.insert(expected.end(), bytes.begin(), bytes.end());
         expected.push_back(0);
     }
     expected.push_back(0);
-    EXPECT_EQ(block, expected);
-    EXPECT_EQ(ParseFileDropList(block, Utf16ToCp1252),
-              (std::vector<std::string>{"C:\\fav\\a.cvd", "C:\\b"}));
-}
-
-TEST(FileDropList, ReadsWideListsAndRefusesBrokenHeaders) {
-    Bytes wide{24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 9, 9, 9, 9};
-    for (const char* path : {"C:\\x.cvd", "D:\\y"}) {
-        const Bytes bytes = WideBytesOf(path);
-        wide.insert(wide.end(), bytes.begin(), bytes.end());
-        wide.insert(wide.end(), {0, 0});
-    }
-    wide.insert(wide.end(), {0, 0});
-    EXPECT_EQ(ParseFileDropList(wide, Utf16ToCp1252),
-              (std::vector<std::string>{"C:\\x.cvd", "D:\\y"}));
-
-    Bytes unterminated = BuildFileDropList({"C:\\a"});
-    unterminated.resize(unterminated.size() - 2); // without the path's NUL and the list's
-    Bytes offsetOutside = BuildFileDropList({"C:\\a"});
-    offsetOutside[0] = 200;
-    Bytes offsetInHeader = BuildFileDropList({"C:\\a"});
-    offsetInHeader[0] = 4;
-    EXPECT_EQ(ParseFileDropList(unterminated, Utf16ToCp1252), std::vector<std::string>{});
-    EXPECT_FALSE(ParseFileDropList(Bytes(19, 0), Utf16ToCp1252));
-    EXPECT_FALSE(ParseFileDropList(offsetOutside, Utf16ToCp1252));
-    EXPECT_FALSE(ParseFileDropList(offsetInHeader, Utf16ToCp1252));
+    EXPECT_EQ(BuildFileDropList({"C:\\fav\\a.cvd", "C:\\b"}), expected);
+    Bytes empty = header;
+    empty.insert(empty.end(), {0, 0});
+    EXPECT_EQ(BuildFileDropList({}), empty);
 }
 
 TEST(NameMapping, NamesUpToTheFirstEmptyOneInEitherWidth) {
@@ -100,6 +78,11 @@ TEST(NameMapping, NamesUpToTheFirstEmptyOneInEitherWidth) {
     EXPECT_EQ(ParseNameMapping(wide, true, Utf16ToCp1252),
               (std::vector<std::string>{"a.cvd", "\xE9"}));
     EXPECT_TRUE(ParseNameMapping(Bytes{'a'}, false, Utf16ToCp1252).empty());
+    EXPECT_TRUE(ParseNameMapping(Bytes{'a', 0, 'b', 0}, true, Utf16ToCp1252).empty())
+        << "a wide name without its NUL";
+    EXPECT_EQ(ParseNameMapping(Bytes{'a', 0, 0, 0, 'b'}, true, Utf16ToCp1252),
+              std::vector<std::string>{"a"})
+        << "an odd byte at the end is no character";
 }
 
 struct PasteFixture {
