@@ -87,6 +87,16 @@ std::vector<std::string> ParseNameMapping(std::span<const std::uint8_t> block, b
     return names;
 }
 
+std::string ShellPathList(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths) {
+        list += path;
+        list += '\0';
+    }
+    list += '\0';
+    return list;
+}
+
 std::optional<std::string> PasteTargetPath(const CodePageText& cp, const std::string& folder,
                                            const ClipboardDocument& doc,
                                            const std::string& firstCopyPrefix,

@@ -44,6 +44,9 @@ std::vector<std::uint8_t> BuildFileDropList(const std::vector<std::string>& path
 std::vector<std::string> ParseNameMapping(std::span<const std::uint8_t> block, bool wide,
                                           AnsiFromUtf16 toAnsi);
 
+// The path list a shell file operation takes: each path followed by a NUL, and one more NUL.
+std::string ShellPathList(const std::vector<std::string>& paths);
+
 // The text of the numbered copy prefix for n = 1, 2, 3 ... (from a format with one integer).
 using NumberedCopyPrefix = std::function<std::string(int n)>;
 using PathExists = std::function<bool(const std::string& path)>;

@@ -69,6 +69,12 @@ TEST(FileDropList, HeaderOffsetTwentyThenNulTerminatedPathsAndOneMoreNul) {
     EXPECT_EQ(BuildFileDropList({}), empty);
 }
 
+TEST(ShellPathList, EachPathEndsWithANulAndTheListWithOneMore) {
+    EXPECT_EQ(ShellPathList({"C:\\a.cvd", "C:\\b"}), std::string("C:\\a.cvd\0C:\\b\0\0", 14));
+    EXPECT_EQ(ShellPathList({"C:\\fav"}), std::string("C:\\fav\0\0", 8));
+    EXPECT_EQ(ShellPathList({}), std::string("\0", 1));
+}
+
 TEST(NameMapping, NamesUpToTheFirstEmptyOneInEitherWidth) {
     Bytes narrow = BytesOf(std::string("Copy of a.cvd\0b.cvd\0\0junk", 26));
     EXPECT_EQ(ParseNameMapping(narrow, false, Utf16ToCp1252),
