@@ -70,7 +70,7 @@ TEST(FileDropList, HeaderOffsetTwentyThenNulTerminatedPathsAndOneMoreNul) {
 }
 
 TEST(ShellPathList, EachPathEndsWithANulAndTheListWithOneMore) {
-    EXPECT_EQ(ShellPathList({"C:\\a.cvd", "C:\\b"}), std::string("C:\\a.cvd\0C:\\b\0\0", 14));
+    EXPECT_EQ(ShellPathList({"C:\\a.cvd", "C:\\b"}), std::string("C:\\a.cvd\0C:\\b\0\0", 15));
     EXPECT_EQ(ShellPathList({"C:\\fav"}), std::string("C:\\fav\0\0", 8));
     EXPECT_EQ(ShellPathList({}), std::string("\0", 1));
 }
