@@ -1,8 +1,8 @@
 #include "favorites/fav_thumbnail.h"
 
 #include "core/raster/thumbnail_render.h"
-#include "framework/document.h"
-#include "framework/safe_file.h"
+#include "framework/docview/document.h"
+#include "framework/system/safe_file.h"
 
 CFavThumbnail::CFavThumbnail(const curvio::CCurvioDocData& data, double scale,
                              const FavThumbnailContext& context)

@@ -1,9 +1,9 @@
 #include "favorites/fav_transfer_ops.h"
 
-#include "framework/clipboard.h"
-#include "framework/document.h"
-#include "framework/file_drop.h"
-#include "framework/safe_file.h"
+#include "framework/system/clipboard.h"
+#include "framework/docview/document.h"
+#include "framework/ole/file_drop.h"
+#include "framework/system/safe_file.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "favorites/fav_transfer_ops.h"
 #include "favorites/system_code_page.h"
-#include "framework/clipboard.h"
-#include "framework/file_drop.h"
+#include "framework/system/clipboard.h"
+#include "framework/ole/file_drop.h"
 
 #include <gtest/gtest.h>
 
