@@ -4,6 +4,7 @@
 #include "favorites/disk_listing.h"
 #include "favorites/fav_change_timer.h"
 #include "favorites/fav_tree_thread.h"
+#include "favorites/fav_watch.h"
 #include "resources/window_messages.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,42 @@ TEST_F(FavTreeThreadTest, WithoutARootOrAWatchableFolderTheThreadStillServesItsE
     EXPECT_TRUE(WaitUntil(kWaitMs, [&] { return m_favoritesFrame.Count(WM_FAV_MODELREADY) == 1; }));
     watcher.Stop();
     EXPECT_EQ(WaitForSingleObject(watcher.ThreadHandle(), 0), WAIT_OBJECT_0);
+}
+
+// The main frame's part as the main frame uses it: start-up makes the root folder, a change on
+// disk becomes a rescan once the folder is quiet, and shutdown ends the watcher.
+TEST(CFavoritesWatch, KeepsTheModelInStepFromStartToStop) {
+    TempFolder program;
+    MessageCounter mainFrame;
+    CFavoritesWatch watch;
+    mainFrame.onMessage = [&](UINT message, WPARAM wParam) {
+        if (message == WM_FAV_FOLDERCHANGED) {
+            watch.OnFolderChanged();
+        } else if (message == WM_TIMER) {
+            EXPECT_TRUE(watch.OnTimer(wParam));
+        }
+    };
+    ASSERT_TRUE(watch.Start(mainFrame.Window(), program / "favorite"));
+    EXPECT_TRUE(IsExistingDirectory(program / "favorite"));
+    CFavTreeThread* watcher = watch.Watcher();
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_FALSE(watch.OnTimer(kFavChangeTimerId + 1));
+
+    program.MakeFile("favorite\\new.cvd");
+    EXPECT_TRUE(WaitUntil(kWaitMs, [&] {
+        bool found = false;
+        watcher->ReadModel([&](const CFavNode& root) {
+            found = root.m_children.size() == 1 && root.m_children[0]->m_strName == "new.cvd";
+        });
+        return found;
+    }));
+    HANDLE thread = nullptr;
+    DuplicateHandle(GetCurrentProcess(), watcher->ThreadHandle(), GetCurrentProcess(), &thread, 0,
+                    FALSE, DUPLICATE_SAME_ACCESS);
+    watch.Stop();
+    EXPECT_EQ(watch.Watcher(), nullptr);
+    EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0);
+    CloseHandle(thread);
 }
 
 } // namespace
