@@ -2,7 +2,8 @@
 // from its listings (the watcher's rescan without the disk), and making the thumbnails of a
 // 1,000-document folder at full size (the list thread's fill without the display), from the
 // file bytes to the finished pictures, on the default canvas and on the widest one.
-#include "core/document/curve_ops.h"
+#include "bench_curves.h"
+
 #include "core/document/cvd_file.h"
 #include "core/favorites/fav_model.h"
 #include "core/favorites/fav_thumbnail_doc.h"
@@ -67,27 +68,11 @@ void BM_BuildModelOf10000Documents(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildModelOf10000Documents)->Unit(benchmark::kMillisecond);
 
-// A curve of Bezier segments and straight lines over the first `span` canvas columns, stored
-// as a document file.
+// A document file of 40 points over the first `span` canvas columns; `variant` varies the
+// event kind and the swing.
 std::vector<std::uint8_t> DocumentFile(int variant, int span, int bandTop) {
-    CCurvioDocData doc;
+    CCurvioDocData doc = bench::SwingingCurve(40, 0, span, bandTop, variant);
     doc.m_eventKind = static_cast<EventKind>(variant % 5);
-    doc.m_zoom = 0.4;
-    const int points = 40;
-    const auto at = [&](int i) {
-        const int row = static_cast<int>(64 + 60 * std::sin(i * 0.37 + variant));
-        return ScreenPoint{span * i / (points - 1), bandTop + row};
-    };
-    AppendPoint(doc, at(0), PF_FIRST, MK_START, bandTop);
-    for (int i = 1; i < points;) {
-        if (points - i >= 3 && i % 4 == 1) {
-            AddBezierSegment(doc, at(i), at(i + 1), at(i + 2), bandTop);
-            i += 3;
-        } else {
-            AddLinePoint(doc, at(i), bandTop);
-            i += 1;
-        }
-    }
     return WriteCurvioDocData(doc);
 }
 

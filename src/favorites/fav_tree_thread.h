@@ -9,6 +9,7 @@
 // waits on another while it holds the lock. A new model is announced to the favorites window,
 // if one exists, with WM_FAV_MODELREADY.
 #include "core/favorites/fav_model.h"
+#include "favorites/fav_shared_events.h"
 
 #include <windows.h>
 
@@ -16,13 +17,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-// The main frame's manual-reset events that order a rescan after list fills and menu builds.
-struct FavSharedEvents {
-    HANDLE listIdle = nullptr;    // set while no list fill runs
-    HANDLE listCancel = nullptr;  // set to ask a running fill to stop
-    HANDLE favMenuIdle = nullptr; // set while the Favorites menu is not being built
-};
 
 class CFavTreeThread {
 public:

@@ -5,22 +5,14 @@
 #include "favorites/system_code_page.h"
 #include "resources/window_messages.h"
 
-CFavoritesWatch::CFavoritesWatch()
-    : m_events{CreateEventA(nullptr, TRUE, TRUE, nullptr),
-               CreateEventA(nullptr, TRUE, FALSE, nullptr),
-               CreateEventA(nullptr, TRUE, TRUE, nullptr)} {}
-
 CFavoritesWatch::~CFavoritesWatch() {
     Stop();
-    CloseHandle(m_events.listIdle);
-    CloseHandle(m_events.listCancel);
-    CloseHandle(m_events.favMenuIdle);
 }
 
 bool CFavoritesWatch::Start(HWND mainFrame, const std::string& rootFolder) {
     m_mainFrame = mainFrame;
     const std::string programFolder = curvio::ParentFolderOf(SystemCodePageText(), rootFolder);
-    m_watcher = std::make_unique<CFavTreeThread>(mainFrame, m_events, programFolder);
+    m_watcher = std::make_unique<CFavTreeThread>(mainFrame, m_events.Get(), programFolder);
     if (!m_watcher->CreateSuspended()) {
         m_watcher.reset();
         return false;

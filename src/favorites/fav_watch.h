@@ -11,8 +11,7 @@
 
 class CFavoritesWatch {
 public:
-    // The events: list-idle and menu-idle set, list-cancel clear.
-    CFavoritesWatch();
+    CFavoritesWatch() = default;
     ~CFavoritesWatch();
     CFavoritesWatch(const CFavoritesWatch&) = delete;
     CFavoritesWatch& operator=(const CFavoritesWatch&) = delete;
@@ -33,10 +32,10 @@ public:
 
     // The watcher while it runs, else null.
     CFavTreeThread* Watcher() const { return m_watcher.get(); }
-    const FavSharedEvents& Events() const { return m_events; }
+    const FavSharedEvents& Events() const { return m_events.Get(); }
 
 private:
     HWND m_mainFrame = nullptr;
-    FavSharedEvents m_events;
+    CFavSharedEventsOwner m_events;
     std::unique_ptr<CFavTreeThread> m_watcher;
 };

@@ -69,9 +69,8 @@ TEST(FavoritesBrowser, ScreenshotOfTheFolderTreeBesideTheThumbnails) {
                     TVE_EXPAND);
     TreeView_SelectItem(tree, bass);
 
-    const FavSharedEvents events{CreateEventA(nullptr, TRUE, TRUE, nullptr),
-                                 CreateEventA(nullptr, TRUE, FALSE, nullptr),
-                                 CreateEventA(nullptr, TRUE, TRUE, nullptr)};
+    const CFavSharedEventsOwner eventsOwner;
+    const FavSharedEvents& events = eventsOwner.Get();
     {
         CFavListThread thread(frame.List(), events, ThumbnailContext());
         ASSERT_TRUE(thread.Start());
@@ -97,9 +96,6 @@ TEST(FavoritesBrowser, ScreenshotOfTheFolderTreeBesideTheThumbnails) {
     }
     DestroyWindow(tree);
     ImageList_Destroy(images);
-    CloseHandle(events.listIdle);
-    CloseHandle(events.listCancel);
-    CloseHandle(events.favMenuIdle);
 }
 
 } // namespace

@@ -7,25 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace curvio {
 namespace {
 
+using test::FileContent;
+using test::FileExists;
 using test::TempFolder;
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::string Content(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The program's clipboard format, registered as the program does at its start.
 const UINT kDocumentFormat = RegisterClipboardFormatA("CF_CURVIO4");
@@ -90,17 +79,17 @@ TEST_F(FavClipboardTest, PastingACopiedDocumentGivesByteIdenticalFilesUnderFreeN
     ASSERT_TRUE(CopyDocumentToClipboard(nullptr, kDocumentFormat, m_disk / "from\\sweep.cvd"));
     for (const char* name : {"sweep.cvd", "Copy of sweep.cvd", "Copy (1) of sweep.cvd"}) {
         ASSERT_TRUE(PasteIntoFolder(nullptr, kDocumentFormat, m_disk / "to", Prefixes(), m_cp));
-        EXPECT_EQ(Content(m_disk / "to\\" + name), bytes) << name;
+        EXPECT_EQ(FileContent(m_disk / "to\\" + name), bytes) << name;
     }
     ASSERT_TRUE(PasteIntoFolder(nullptr, kDocumentFormat, m_disk / "from", Prefixes(), m_cp));
-    EXPECT_EQ(Content(m_disk / "from\\sweep.cvd"), bytes) << "the original is not overwritten";
-    EXPECT_EQ(Content(m_disk / "from\\Copy of sweep.cvd"), bytes);
+    EXPECT_EQ(FileContent(m_disk / "from\\sweep.cvd"), bytes) << "the original is not overwritten";
+    EXPECT_EQ(FileContent(m_disk / "from\\Copy of sweep.cvd"), bytes);
 }
 
 TEST_F(FavClipboardTest, ACutDeletesTheDocumentOnlyOnceItsCopyIsOnTheClipboard) {
     m_disk.MakeFile("sweep.cvd", "curve");
     ASSERT_TRUE(CutDocumentToClipboard(nullptr, kDocumentFormat, m_disk / "sweep.cvd"));
-    EXPECT_FALSE(Exists(m_disk / "sweep.cvd"));
+    EXPECT_FALSE(FileExists(m_disk / "sweep.cvd"));
     const auto block = ClipboardBytes(kDocumentFormat);
     ASSERT_TRUE(block);
     EXPECT_EQ(std::string(block->begin() + 260, block->end()), "curve");
@@ -135,8 +124,8 @@ TEST_F(FavClipboardTest, ACopiedFolderIsPastedAsAFileListCopy) {
     EXPECT_FALSE(ClipboardBytes(kDocumentFormat));
     EXPECT_EQ(ClipboardFileList(), std::vector<std::string>{m_disk / "Bass"});
     ASSERT_TRUE(PasteIntoFolder(nullptr, kDocumentFormat, m_disk / "to", Prefixes(), m_cp));
-    EXPECT_EQ(Content(m_disk / "to\\Bass\\slap.cvd"), "slap");
-    EXPECT_TRUE(Exists(m_disk / "Bass\\slap.cvd"));
+    EXPECT_EQ(FileContent(m_disk / "to\\Bass\\slap.cvd"), "slap");
+    EXPECT_TRUE(FileExists(m_disk / "Bass\\slap.cvd"));
 }
 
 } // namespace

@@ -18,20 +18,11 @@ constexpr DWORD kWaitMs = 20000;
 
 class FavListThreadTest : public ::testing::Test {
 protected:
-    FavListThreadTest()
-        : m_events{CreateEventA(nullptr, TRUE, TRUE, nullptr),
-                   CreateEventA(nullptr, TRUE, FALSE, nullptr),
-                   CreateEventA(nullptr, TRUE, TRUE, nullptr)},
-          m_thread(m_frame.List(), m_events, ThumbnailContext()) {
+    FavListThreadTest() : m_thread(m_frame.List(), m_events, ThumbnailContext()) {
         m_frame.factor = 0.4;
         EXPECT_TRUE(m_thread.Start());
     }
-    ~FavListThreadTest() override {
-        m_thread.Stop(m_frame.Frame());
-        CloseHandle(m_events.listIdle);
-        CloseHandle(m_events.listCancel);
-        CloseHandle(m_events.favMenuIdle);
-    }
+    ~FavListThreadTest() override { m_thread.Stop(m_frame.Frame()); }
 
     static bool IsSet(HANDLE event) { return WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
 
@@ -60,7 +51,8 @@ protected:
     }
 
     TempFolder m_folder;
-    FavSharedEvents m_events;
+    CFavSharedEventsOwner m_eventsOwner;
+    const FavSharedEvents& m_events = m_eventsOwner.Get();
     FavListFrame m_frame;
     CFavListThread m_thread;
 };

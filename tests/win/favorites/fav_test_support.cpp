@@ -1,5 +1,7 @@
 #include "fav_test_support.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace curvio::test {
@@ -34,6 +36,17 @@ void TempFolder::MakeFile(const std::string& relative, const std::string& conten
     DWORD written = 0;
     WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
     CloseHandle(file);
+}
+
+bool FileExists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string FileContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void RemoveTree(const std::string& path) {

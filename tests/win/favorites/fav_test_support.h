@@ -27,6 +27,10 @@ private:
     std::string m_path;
 };
 
+bool FileExists(const std::string& path);
+// The bytes of a file as text; empty when it cannot be read.
+std::string FileContent(const std::string& path);
+
 // Deletes a file or a folder with everything inside it.
 void RemoveTree(const std::string& path);
 

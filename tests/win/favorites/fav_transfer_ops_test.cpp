@@ -5,25 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace curvio {
 namespace {
 
+using test::FileContent;
+using test::FileExists;
 using test::TempFolder;
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::string Content(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(RenameFavorite, RenamesOnDiskAndRefusesAClashOrAPathOutsideTheFolder) {
     TempFolder disk;
@@ -34,23 +23,23 @@ TEST(RenameFavorite, RenamesOnDiskAndRefusesAClashOrAPathOutsideTheFolder) {
     const CodePageText cp = SystemCodePageText();
 
     EXPECT_EQ(RenameFavoriteFolder(nullptr, cp, disk / "Bass", "Low end"), disk / "Low end");
-    EXPECT_EQ(Content(disk / "Low end\\wobble.cvd"), "w");
-    EXPECT_FALSE(Exists(disk / "Bass"));
+    EXPECT_EQ(FileContent(disk / "Low end\\wobble.cvd"), "w");
+    EXPECT_FALSE(FileExists(disk / "Bass"));
 
     const struct {
         const char* name;
     } refused[] = {{"Leads"}, {"LEADS"}, {"..\\Escaped"}, {""}, {"a:b"}};
     for (const auto& c : refused) {
         EXPECT_FALSE(RenameFavoriteFolder(nullptr, cp, disk / "Low end", c.name)) << c.name;
-        EXPECT_TRUE(Exists(disk / "Low end\\wobble.cvd")) << c.name;
+        EXPECT_TRUE(FileExists(disk / "Low end\\wobble.cvd")) << c.name;
     }
-    EXPECT_FALSE(Exists(disk.Path() + "\\..\\Escaped"));
+    EXPECT_FALSE(FileExists(disk.Path() + "\\..\\Escaped"));
 
     EXPECT_EQ(RenameFavoriteDocument(nullptr, cp, disk / "Low end\\wobble.cvd", "Wobble 2.cvd"),
               disk / "Low end\\Wobble 2.cvd.cvd");
     EXPECT_FALSE(RenameFavoriteDocument(nullptr, cp, disk / "Low end\\sweep.cvd", "Wobble 2.cvd"));
     EXPECT_FALSE(RenameFavoriteDocument(nullptr, cp, disk / "Low end\\sweep.cvd", ""));
-    EXPECT_EQ(Content(disk / "Low end\\sweep.cvd"), "s");
+    EXPECT_EQ(FileContent(disk / "Low end\\sweep.cvd"), "s");
 }
 
 // Files dragged in from outside: copied with Ctrl, moved without; the document list takes only
@@ -77,10 +66,10 @@ TEST(RunFileDrop, CopiesOrMovesTheDroppedFilesIntoTheFolder) {
         const auto plan = PlanFileDrop(cp, c.effect, favorites.Path(), dropped, c.documentsOnly);
         ASSERT_TRUE(plan);
         EXPECT_EQ(RunFileDrop(nullptr, *plan, cp), 0);
-        EXPECT_EQ(Content(favorites / "sweep.cvd"), "curve bytes");
-        EXPECT_EQ(Exists(favorites / "notes.txt"), c.notesArrive);
-        EXPECT_EQ(Exists(outside / "sweep.cvd"), c.sourcesStay);
-        EXPECT_TRUE(Exists(outside / "notes.txt") || c.notesArrive);
+        EXPECT_EQ(FileContent(favorites / "sweep.cvd"), "curve bytes");
+        EXPECT_EQ(FileExists(favorites / "notes.txt"), c.notesArrive);
+        EXPECT_EQ(FileExists(outside / "sweep.cvd"), c.sourcesStay);
+        EXPECT_TRUE(FileExists(outside / "notes.txt") || c.notesArrive);
     }
 }
 
@@ -95,8 +84,8 @@ TEST(RunFileDrop, MappedNamesGiveEachFileItsDestination) {
     const auto plan = PlanFileDrop(cp, DropEffect::Copy, favorites.Path(), dropped, false);
     ASSERT_TRUE(plan);
     EXPECT_EQ(RunFileDrop(nullptr, *plan, cp), 0);
-    EXPECT_EQ(Content(favorites / "Copy of a.cvd"), "A");
-    EXPECT_EQ(Content(favorites / "Copy of b.cvd"), "B");
+    EXPECT_EQ(FileContent(favorites / "Copy of a.cvd"), "A");
+    EXPECT_EQ(FileContent(favorites / "Copy of b.cvd"), "B");
 }
 
 } // namespace

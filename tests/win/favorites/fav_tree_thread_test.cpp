@@ -34,18 +34,9 @@ void Describe(const CFavNode& node, const std::string& indent, std::vector<std::
 // stand-in main frame that coalesces changes as the real one does, and a favorites frame.
 class FavTreeThreadTest : public ::testing::Test {
 protected:
-    FavTreeThreadTest()
-        : m_events{CreateEventA(nullptr, TRUE, TRUE, nullptr),
-                   CreateEventA(nullptr, TRUE, FALSE, nullptr),
-                   CreateEventA(nullptr, TRUE, TRUE, nullptr)},
-          m_root(m_program / "favorite") {}
+    FavTreeThreadTest() : m_root(m_program / "favorite") {}
 
-    ~FavTreeThreadTest() override {
-        StopWatcher();
-        CloseHandle(m_events.listIdle);
-        CloseHandle(m_events.listCancel);
-        CloseHandle(m_events.favMenuIdle);
-    }
+    ~FavTreeThreadTest() override { StopWatcher(); }
 
     CFavTreeThread& Start(const std::string& programFolder) {
         m_watcher = std::make_unique<CFavTreeThread>(m_mainFrame.Window(), m_events, programFolder);
@@ -87,7 +78,8 @@ protected:
     static bool IsSet(HANDLE event) { return WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
 
     TempFolder m_program;
-    FavSharedEvents m_events;
+    CFavSharedEventsOwner m_eventsOwner;
+    const FavSharedEvents& m_events = m_eventsOwner.Get();
     std::string m_root;
     MessageCounter m_mainFrame;
     MessageCounter m_favoritesFrame;
