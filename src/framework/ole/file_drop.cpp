@@ -156,7 +156,7 @@ bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
     return false;
 }
 
-std::vector<std::string> CFileDropTarget::PathsOf(IDataObject* data) const {
+std::vector<std::string> FileListOf(IDataObject* data) {
     if (!data)
         return {};
     FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
@@ -171,7 +171,7 @@ std::vector<std::string> CFileDropTarget::PathsOf(IDataObject* data) const {
 }
 
 HRESULT CFileDropTarget::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
-    m_bAccepting = Accepts(PathsOf(data));
+    m_bAccepting = Accepts(FileListOf(data));
     if (effect)
         *effect = m_bAccepting ? (*effect & DROPEFFECT_COPY) : DROPEFFECT_NONE;
     return S_OK;
@@ -189,7 +189,7 @@ HRESULT CFileDropTarget::DragLeave() {
 }
 
 HRESULT CFileDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
-    std::vector<std::string> paths = PathsOf(data);
+    std::vector<std::string> paths = FileListOf(data);
     m_bAccepting = false;
     if (!Accepts(paths)) {
         if (effect)

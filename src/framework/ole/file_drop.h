@@ -13,6 +13,8 @@
 HGLOBAL BuildFileList(const std::vector<std::string>& paths);
 // The paths in a CF_HDROP block.
 std::vector<std::string> ReadFileList(HDROP list);
+// The paths of the file list a data object offers; empty when it offers none.
+std::vector<std::string> FileListOf(IDataObject* data);
 
 // Offers one file list; every GetData hands out a new block that the caller owns. Advise
 // requests are refused. Reference counted; starts at one.
@@ -68,8 +70,6 @@ public:
     bool Accepts(const std::vector<std::string>& paths) const;
 
 private:
-    std::vector<std::string> PathsOf(IDataObject* data) const;
-
     HWND m_window;
     std::string m_extension;
     bool m_bAccepting = false;
