@@ -61,13 +61,15 @@ TEST_F(FavListThreadTest, AFillListsTheReadableDocumentsSortedByPathWithTheirThu
     WriteDocument(m_folder, "b.cvd", SwingCurve(1));
     WriteDocument(m_folder, "a.cvd", SwingCurve(2));
     WriteDocument(m_folder, "C.CVD", SwingCurve(3));
+    WriteDocument(m_folder, "\xC9t\xE9.cvd", SwingCurve(4)); // a name beyond ASCII
     m_folder.MakeFile("damaged.cvd", "not a document");
     m_folder.MakeFile("notes.txt", "text");
     m_folder.MakeFolder("folder.cvd");
     FillAndWait(m_folder.Path());
 
-    EXPECT_EQ(Entries(), (std::vector<std::string>{m_folder / "a.cvd", m_folder / "b.cvd",
-                                                   m_folder / "C.CVD"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{m_folder / "a.cvd", m_folder / "b.cvd", m_folder / "C.CVD",
+                                        m_folder / "\xC9t\xE9.cvd"}));
     for (int i = 0; i < m_frame.Count(); ++i) {
         const auto* thumbnail = reinterpret_cast<const CFavThumbnail*>(
             SendMessageA(m_frame.List(), LB_GETITEMDATA, i, 0));
@@ -117,6 +119,20 @@ TEST_F(FavListThreadTest, ANewFolderCancelsARunningFill) {
     FillAndWait(m_folder / "small");
     EXPECT_EQ(Entries(), (std::vector<std::string>{m_folder / "small\\only.cvd"}));
     EXPECT_LT(m_frame.measured, kBig + 1) << "the big folder's fill stopped early";
+}
+
+TEST_F(FavListThreadTest, AFolderRemovedDuringAFillEndsTheFillWithoutHarm) {
+    m_folder.MakeFolder("going");
+    for (int i = 0; i < 200; ++i) {
+        WriteDocument(m_folder, "going\\doc" + std::to_string(i) + ".cvd", SwingCurve(i));
+    }
+    m_thread.PostFill(m_folder / "going", 10);
+    ASSERT_TRUE(WaitUntil(kWaitMs, [&] { return m_frame.measured > 0; }));
+    test::RemoveTree(m_folder / "going");
+    EXPECT_TRUE(WaitUntil(kWaitMs, [&] { return IsSet(m_events.listIdle); }));
+    EXPECT_LT(m_frame.Count(), 200);
+    FillAndWait(m_folder / "going");
+    EXPECT_EQ(m_frame.Count(), 0);
 }
 
 TEST_F(FavListThreadTest, StoppingWhileAFillRunsEndsTheThread) {
