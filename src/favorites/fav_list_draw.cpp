@@ -54,14 +54,17 @@ void DrawFavEntry(const DRAWITEMSTRUCT& item, const FavListLook& look) {
     const curvio::FavEntryLayout layout =
         curvio::LayoutFavEntry(entry, look.captionHeight, look.canvasWidth, factor);
 
-    if (thumbnail && thumbnail->HasPicture()) {
+    const bool picture = thumbnail && thumbnail->HasPicture();
+    if (picture) {
         BitBlt(dc, layout.picture.x, layout.picture.y, thumbnail->Width(), thumbnail->Height(),
                thumbnail->Dc(), 0, 0, highlighted ? NOTSRCCOPY : SRCCOPY);
     }
+    // Without a picture (an entry still being added) the whole part below the name line is
+    // background.
     const HBRUSH brush = CreateSolidBrush(background);
-    const RECT beside = RectOf(thumbnail ? layout.background
-                                         : curvio::PixelRect{entry.left, layout.caption.bottom,
-                                                             entry.right, entry.bottom});
+    const RECT beside = RectOf(
+        picture ? layout.background
+                : curvio::PixelRect{entry.left, layout.caption.bottom, entry.right, entry.bottom});
     FillRect(dc, &beside, brush);
     DeleteObject(brush);
 

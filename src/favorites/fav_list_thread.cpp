@@ -183,7 +183,9 @@ void CFavListThread::Fill(const std::string& folder, int sizeIndex) {
         const std::vector<std::string> paths = DocumentPaths(m_codePage, folder);
         const HWND progress = CreateProgressBar(m_list, static_cast<int>(paths.size()));
         for (const std::string& path : paths) {
-            if (IsSet(m_events.listCancel)) {
+            // A list that is gone (it is destroyed only after the thread ended, so this is a
+            // caller's fault) ends the fill like a cancel instead of losing thumbnails.
+            if (IsSet(m_events.listCancel) || !IsWindow(m_list)) {
                 cancelled = true;
                 break;
             }
@@ -194,11 +196,11 @@ void CFavListThread::Fill(const std::string& folder, int sizeIndex) {
             }
             const LRESULT index =
                 SendMessageA(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path.c_str()));
-            if (index == LB_ERR || index == LB_ERRSPACE) {
-                continue;
+            if (index < 0 || SendMessageA(m_list, LB_SETITEMDATA, static_cast<WPARAM>(index),
+                                          reinterpret_cast<LPARAM>(thumbnail.get())) == LB_ERR) {
+                continue; // refused: the thumbnail is deleted here
             }
-            SendMessageA(m_list, LB_SETITEMDATA, static_cast<WPARAM>(index),
-                         reinterpret_cast<LPARAM>(thumbnail.release()));
+            thumbnail.release(); // the entry owns it now
             extent = std::max(
                 extent, NameWidth(m_list, std::string(curvio::FileTitleOf(m_codePage, path))));
             SendMessageA(progress, PBM_STEPIT, 0, 0);
