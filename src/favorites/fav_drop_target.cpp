@@ -2,7 +2,6 @@
 
 #include "document/ansi_text.h"
 #include "favorites/fav_transfer_ops.h"
-#include "framework/ole/file_drop.h"
 
 namespace {
 
@@ -46,39 +45,11 @@ std::optional<std::vector<std::string>> ReadMapping(IDataObject* data, const cha
 } // namespace
 
 CFavDropTarget::CFavDropTarget(HWND window, FavDropSite site, const curvio::CodePageText& cp)
-    : m_window(window), m_site(std::move(site)), m_codePage(cp) {}
-
-CFavDropTarget::~CFavDropTarget() {
-    Revoke();
-}
-
-bool CFavDropTarget::Register() {
-    m_bRegistered = SUCCEEDED(RegisterDragDrop(m_window, this));
-    return m_bRegistered;
-}
-
-void CFavDropTarget::Revoke() {
-    if (m_bRegistered) {
-        RevokeDragDrop(m_window);
-    }
-    m_bRegistered = false;
-}
-
-HRESULT CFavDropTarget::QueryInterface(REFIID iid, void** out) {
-    if (!out) {
-        return E_POINTER;
-    }
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
-        *out = static_cast<IDropTarget*>(this);
-        return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-}
+    : CWindowDropTarget(window), m_site(std::move(site)), m_codePage(cp) {}
 
 curvio::DropEffect CFavDropTarget::EffectAt(DWORD keys, POINTL point) {
     POINT client{point.x, point.y};
-    ScreenToClient(m_window, &client);
+    ScreenToClient(Window(), &client);
     const bool takesPaths =
         !m_paths.empty() && (!m_site.documentsOnly || curvio::ListAcceptsDrop(m_codePage, m_paths));
     const bool folder = takesPaths && m_site.folderAt(client).has_value();
@@ -122,7 +93,7 @@ HRESULT CFavDropTarget::Drop(IDataObject* data, DWORD keys, POINTL point, DWORD*
     const curvio::DropEffect done =
         (allowed & OleEffectOf(chosen)) != 0 ? chosen : curvio::DropEffect::None;
     POINT client{point.x, point.y};
-    ScreenToClient(m_window, &client);
+    ScreenToClient(Window(), &client);
     const std::optional<std::string> folder =
         done == curvio::DropEffect::None ? std::nullopt : m_site.folderAt(client);
     if (folder) {

@@ -4,10 +4,9 @@
 // takes only drags that hold a ".cvd" document and moves or copies only the documents; a tree
 // folder takes any file list.
 #include "core/favorites/fav_transfer.h"
+#include "framework/ole/file_drop.h"
 
 #include <windows.h>
-
-#include <ole2.h>
 
 #include <functional>
 #include <optional>
@@ -23,21 +22,10 @@ struct FavDropSite {
     HWND owner = nullptr;       // the window the shell's file operation belongs to
 };
 
-class CFavDropTarget : public IDropTarget {
+class CFavDropTarget : public CWindowDropTarget {
 public:
     CFavDropTarget(HWND window, FavDropSite site, const curvio::CodePageText& cp);
-    CFavDropTarget(const CFavDropTarget&) = delete;
-    CFavDropTarget& operator=(const CFavDropTarget&) = delete;
-    ~CFavDropTarget();
 
-    // Registers with OLE for the window; Revoke undoes it.
-    bool Register();
-    void Revoke();
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    // The object lives as long as its view; OLE's references do not own it.
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL point,
                                         DWORD* effect) override;
     HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) override;
@@ -50,9 +38,7 @@ private:
     curvio::DropEffect EffectAt(DWORD keys, POINTL point);
     std::optional<std::vector<std::string>> MappedNamesOf(IDataObject* data) const;
 
-    HWND m_window;
     FavDropSite m_site;
     curvio::CodePageText m_codePage;
     std::vector<std::string> m_paths; // of the drag in progress
-    bool m_bRegistered = false;
 };

@@ -115,25 +115,22 @@ HRESULT CFileListDataObject::EnumDAdvise(IEnumSTATDATA**) {
     return OLE_E_ADVISENOTSUPPORTED;
 }
 
-CFileDropTarget::CFileDropTarget(HWND window, std::string extension)
-    : m_window(window), m_extension(std::move(extension)) {}
-
-CFileDropTarget::~CFileDropTarget() {
+CWindowDropTarget::~CWindowDropTarget() {
     Revoke();
 }
 
-bool CFileDropTarget::Register() {
+bool CWindowDropTarget::Register() {
     m_bRegistered = SUCCEEDED(RegisterDragDrop(m_window, this));
     return m_bRegistered;
 }
 
-void CFileDropTarget::Revoke() {
+void CWindowDropTarget::Revoke() {
     if (m_bRegistered)
         RevokeDragDrop(m_window);
     m_bRegistered = false;
 }
 
-HRESULT CFileDropTarget::QueryInterface(REFIID iid, void** out) {
+HRESULT CWindowDropTarget::QueryInterface(REFIID iid, void** out) {
     if (!out)
         return E_POINTER;
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
@@ -143,6 +140,9 @@ HRESULT CFileDropTarget::QueryInterface(REFIID iid, void** out) {
     *out = nullptr;
     return E_NOINTERFACE;
 }
+
+CFileDropTarget::CFileDropTarget(HWND window, std::string extension)
+    : CWindowDropTarget(window), m_extension(std::move(extension)) {}
 
 bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
     for (const std::string& path : paths) {
@@ -199,6 +199,6 @@ HRESULT CFileDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
     if (effect)
         *effect &= DROPEFFECT_COPY;
     if (HGLOBAL list = BuildFileList(paths))
-        SendMessageA(m_window, WM_DROPFILES, reinterpret_cast<WPARAM>(list), 0);
+        SendMessageA(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(list), 0);
     return S_OK;
 }
