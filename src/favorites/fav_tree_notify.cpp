@@ -14,6 +14,30 @@ std::optional<std::string> FolderOfTreeItem(const FavTreeSite& site, HTREEITEM i
     return IsExistingDirectory(path) ? std::optional<std::string>(path) : std::nullopt;
 }
 
+namespace {
+
+HTREEITEM ItemAt(HWND tree, POINT client) {
+    TVHITTESTINFO hit{};
+    hit.pt = client;
+    const HTREEITEM item = TreeView_HitTest(tree, &hit);
+    return (hit.flags & TVHT_ONITEM) ? item : nullptr;
+}
+
+} // namespace
+
+FavDropSite TreeDropSite(const FavTreeSite& site) {
+    FavDropSite drop;
+    drop.folderAt = [site](POINT client) {
+        return FolderOfTreeItem(site, ItemAt(site.tree, client));
+    };
+    drop.highlight = [tree = site.tree](std::optional<POINT> client) {
+        TreeView_SelectDropTarget(tree, client ? ItemAt(tree, *client) : nullptr);
+    };
+    drop.documentsOnly = false;
+    drop.owner = site.owner;
+    return drop;
+}
+
 std::optional<LRESULT> CFavTreeNotifications::OnNotify(const NMHDR& header) {
     switch (header.code) {
     case TVN_SELCHANGEDA: {

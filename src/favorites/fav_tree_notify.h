@@ -3,6 +3,7 @@
 // in the document list, the root item cannot be renamed, and a confirmed new label renames the
 // folder on disk (the label is kept only when the rename succeeded).
 #include "core/favorites/fav_names.h"
+#include "favorites/fav_drop_target.h"
 
 #include <windows.h>
 
@@ -23,6 +24,10 @@ struct FavTreeSite {
 
 // The folder an item stands for, when it names an existing directory.
 std::optional<std::string> FolderOfTreeItem(const FavTreeSite& site, HTREEITEM item);
+
+// Where files dragged over the tree go: the folder of the item under the pointer, which gets
+// the drop highlight while a drag that offers files is over it.
+FavDropSite TreeDropSite(const FavTreeSite& site);
 
 class CFavTreeNotifications {
 public:

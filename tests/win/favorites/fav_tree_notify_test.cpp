@@ -1,6 +1,7 @@
 #include "fav_test_support.h"
 
 #include "favorites/disk_listing.h"
+#include "framework/ole/file_drop.h"
 #include "favorites/fav_tree_items.h"
 #include "favorites/fav_tree_notify.h"
 #include "favorites/system_code_page.h"
@@ -123,6 +124,40 @@ TEST_F(FavTreeNotifyTest, ANewLabelRenamesTheFolderOnDiskAndAClashIsRefused) {
     EditLabel(Child("Low end"), "..\\Outside");
     EXPECT_NE(Child("Low end"), nullptr);
     EXPECT_FALSE(FileExists(m_library.Path() + "\\..\\Outside"));
+}
+
+// Files dragged over a folder of the tree highlight it and are moved into it on the drop;
+// outside the items nothing is taken.
+TEST_F(FavTreeNotifyTest, FilesDroppedOnAFolderItemGoIntoThatFolder) {
+    TempFolder outside;
+    outside.MakeFile("notes.txt", "text");
+    FavTreeSite site;
+    site.tree = m_tree;
+    site.rootPath = [this] { return m_library.Path(); };
+    site.codePage = SystemCodePageText();
+    CFavDropTarget target(m_tree, TreeDropSite(site), site.codePage);
+    RECT item{};
+    TreeView_GetItemRect(m_tree, Child("Leads"), &item, TRUE);
+    POINT over{item.left + 2, (item.top + item.bottom) / 2};
+    ClientToScreen(m_tree, &over);
+    POINT below{5, 250};
+    ClientToScreen(m_tree, &below);
+    auto* data = new CFileListDataObject({outside / "notes.txt"});
+
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.DragEnter(data, 0, {below.x, below.y}, &effect);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));
+    EXPECT_EQ(TreeView_GetDropHilight(m_tree), nullptr);
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.DragOver(0, {over.x, over.y}, &effect);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_MOVE));
+    EXPECT_EQ(TreeView_GetDropHilight(m_tree), Child("Leads"));
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.Drop(data, 0, {over.x, over.y}, &effect);
+    EXPECT_EQ(TreeView_GetDropHilight(m_tree), nullptr);
+    EXPECT_TRUE(FileExists(m_library / "Leads\\notes.txt"));
+    EXPECT_FALSE(FileExists(outside / "notes.txt"));
+    data->Release();
 }
 
 } // namespace
