@@ -172,6 +172,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
     m_userTools.LoadUserTools(m_settings);
+    if (m_settings.m_general.m_bIconMenus)
+        m_userTools.LookUpToolIcons();
     SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
@@ -286,6 +288,12 @@ void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
 
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
     return m_bars.GetParameterNumber(kind);
+}
+
+void CMainFrame::OnOptionsSheetClosed() {
+    SelectInstrument();
+    if (m_settings.m_general.m_bIconMenus)
+        m_userTools.LookUpToolIcons();
 }
 
 void CMainFrame::ApplyColors() {

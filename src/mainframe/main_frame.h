@@ -57,6 +57,7 @@ public:
     const CUserTools& UserTools() const { return m_userTools; }
     // Stores the user tools in place of the stored ones and uses them in the Tools menu; the
     // result is the first registry error, ERROR_SUCCESS when all was stored.
+    void OnOptionsSheetClosed() override;
     void ApplyColors() override;
     bool SetBackgroundPicture(const std::string& path, std::string* failure) override;
     const CBackgroundPicture& BackgroundPicture() const { return m_background; }
