@@ -32,6 +32,7 @@
 #include "framework/docview/frame_wnd.h"
 #include "services/program_services.h"
 #include "settings/instrument_names.h"
+#include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 
 void CCurvioDoc::MapDocumentCommands() {
@@ -262,12 +263,13 @@ void CCurvioDoc::OnDuplicate() {
         copy->DuplicateFrom(*this);
 }
 
-bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt) {
+bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt,
+                           std::uint32_t thinTolerance) {
     CWaitCursor wait;
     const auto failure = [&] { return FormatResString(prompt, IDS_FILE_WRITE_FAILED, {path}); };
     std::optional<std::vector<std::uint8_t>> image;
     try {
-        image = curvio::BuildSmfImage(m_data, parameter);
+        image = curvio::BuildSmfImage(m_data, parameter, thinTolerance);
     } catch (const curvio::CoreError& error) {
         if (const auto text = failure())
             prompt.Show(*text + "\r\n" + error.what(), MB_ICONERROR, 0);
@@ -304,8 +306,11 @@ void CCurvioDoc::OnExport() {
     options.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     options.hook = FavoritesButtonHook;
     const std::optional<std::string> path = RunFileDialog(DialogOwner(), options);
-    if (path)
-        ExportSmf(*path, std::get<std::int32_t>(parameter), AppPrompt());
+    if (!path)
+        return;
+    CProgramServices* program = ProgramServices();
+    ExportSmf(*path, std::get<std::int32_t>(parameter), AppPrompt(),
+              program ? program->Settings().m_nThinTolerance : 0);
 }
 
 bool CCurvioDoc::DoSave(const char* path, bool replace) {

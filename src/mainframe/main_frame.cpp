@@ -25,6 +25,7 @@
 #include "mainframe/menus/menu_shortcuts.h"
 #include "settings/accelerator_table.h"
 #include "settings/launch_entry.h"
+#include "host/curve_sender.h"
 #include "host/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
 #include "options/options_sheet.h"
@@ -159,16 +160,20 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
     m_userTools.LoadUserTools(m_settings);
+    if (m_settings.m_general.m_bIconMenus)
+        m_userTools.LookUpToolIcons();
     SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
     m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, ".cvd");
     m_dropTarget->Register();
+    SetTimer(m_hWnd, kEventCountTimerId, kEventCountTimerMs, nullptr);
     return 0;
 }
 
 void CMainFrame::OnDestroy() {
+    KillTimer(m_hWnd, kEventCountTimerId);
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
@@ -206,8 +211,9 @@ void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
 }
 
 void CMainFrame::OnEnterMenuLoop() {
-    for (int pane = 1; pane <= 4; ++pane)
+    for (int pane = 1; pane < m_bars.StatusBar().GetCount(); ++pane)
         m_bars.StatusBar().SetPaneText(pane, "", false);
+    m_eventCount.Forget();
 }
 
 void CMainFrame::OnExitMenuLoop() {
@@ -267,8 +273,23 @@ void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
     m_bars.SyncBarsToDocument(document);
 }
 
+void CMainFrame::RefreshEventCount() {
+    IToolbarDocument* document = ActiveToolbarDocument();
+    const curvio::CCurvioDocData* data = document ? &document->ToolbarData() : nullptr;
+    m_eventCount.Refresh(m_bars.StatusBar(), data,
+                         data ? GetParameterNumber(data->m_eventKind)
+                              : curvio::ParameterNumberResult{0},
+                         CurrentSendSettings(m_settings));
+}
+
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
     return m_bars.GetParameterNumber(kind);
+}
+
+void CMainFrame::OnOptionsSheetClosed() {
+    SelectInstrument();
+    if (m_settings.m_general.m_bIconMenus)
+        m_userTools.LookUpToolIcons();
 }
 
 void CMainFrame::ApplyColors() {
@@ -499,6 +520,7 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
         if (m_site)
             m_site->UpdateBars(true);
+        RefreshEventCount();
         return result;
     }
     case WM_MENUSELECT:
@@ -512,6 +534,12 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);
+        break;
+    case WM_TIMER:
+        if (wParam == kEventCountTimerId) {
+            RefreshEventCount();
+            return 0;
+        }
         break;
     case WM_SYSCOLORCHANGE:
         ApplyColors();

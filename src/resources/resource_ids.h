@@ -497,5 +497,30 @@
 #define IDS_USER_TOOL 230
 #define IDS_USER_TOOL_ADD_TITLE 236
 #define IDS_USER_TOOL_EDIT_TITLE 237
+// The favorites browser: the names a pasted document takes when its own is taken, and the
+// information bar's text for a document without a parameter.
+#define IDS_FAV_COPY_PREFIX 233
+#define IDS_FAV_NUMBERED_COPY_PREFIX 234
+#define IDS_FAV_NO_PARAMETER 238
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
+// The menu of the lists' rows (its first submenu for the user tools list), the module with the
+// cursor shown while a row is dragged, and the page's notice of a program dropped on its list.
+#define IDR_LIST_ROW_MENU 155
+#define IDS_DRAG_CURSOR_MODULE 403
+
+// The event count pane of the status bar, the send forms it names, and the thinning tolerance:
+// its stored value, its field on the output page and the message for a tolerance it refuses.
+#define IDS_SETTINGS_THIN_TOLERANCE 2400
+#define IDS_PANE_EVENTS 2401
+#define IDS_PANE_EVENTS_TEXT 2402
+#define IDS_PANE_EVENTS_THINNED_TEXT 2403
+#define IDS_PANE_EVENTS_PARAMETER_RANGE 2404
+#define IDS_SEND_FORM_CAL_EVENT_LIST 2405
+#define IDS_SEND_FORM_CAL_LIST_BOX 2406
+#define IDS_SEND_FORM_SMF_CLIPBOARD 2407
+#define IDS_SEND_FORM_SMF_MERGE_FILE 2408
+#define IDS_THIN_TOLERANCE_INVALID 2409
+#define IDC_OUT_THIN_LABEL 1300
+#define IDC_OUT_THIN_TOLERANCE 1301
+#define IDC_OUT_THIN_UNITS 1302
