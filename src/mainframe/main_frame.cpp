@@ -484,9 +484,8 @@ void CMainFrame::OnHandoff() {
         return; // no block: nothing was handed over
     std::string path;
     if (const void* view = MapViewOfFile(block, FILE_MAP_READ, 0, 0, curvio::kHandoffBlockSize)) {
-        // The other process wrote the block; never read past it, even without a terminator.
-        const char* text = static_cast<const char*>(view);
-        path.assign(text, strnlen(text, curvio::kHandoffBlockSize - 1));
+        // The other process wrote the block; it may lack a terminator.
+        path = curvio::ReadHandoffBlock({static_cast<const char*>(view), curvio::kHandoffBlockSize});
         UnmapViewOfFile(view);
     }
     CloseHandle(block);
