@@ -485,7 +485,8 @@ void CMainFrame::OnHandoff() {
     std::string path;
     if (const void* view = MapViewOfFile(block, FILE_MAP_READ, 0, 0, curvio::kHandoffBlockSize)) {
         // The other process wrote the block; it may lack a terminator.
-        path = curvio::ReadHandoffBlock({static_cast<const char*>(view), curvio::kHandoffBlockSize});
+        path =
+            curvio::ReadHandoffBlock({static_cast<const char*>(view), curvio::kHandoffBlockSize});
         UnmapViewOfFile(view);
     }
     CloseHandle(block);
