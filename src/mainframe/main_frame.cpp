@@ -185,6 +185,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
     m_userTools.LoadUserTools(m_settings);
+    if (const std::optional<std::string> leftOut = m_userTools.LeftOutStatusText())
+        m_bars.StatusBar().SetPaneText(0, *leftOut);
     SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
