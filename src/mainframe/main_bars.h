@@ -2,14 +2,14 @@
 // The bars of the main window: the status bar, the dock bars, the five toolbars with their
 // embedded controls, and the hidden list box the CAL helper library reads. The controls mirror
 // the active curve document (SyncBarsToDocument) and write the user's changes back into it.
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "core/midi/parameter_number.h"
 #include "docframe/crv_doc_bar.h"
-#include "framework/bar_site.h"
-#include "framework/status_bar.h"
-#include "framework/step_spin_buttons.h"
-#include "framework/toolbar_ex.h"
-#include "mainframe/toolbar_document.h"
+#include "framework/bars/bar_site.h"
+#include "framework/bars/status_bar.h"
+#include "common/step_spin_buttons.h"
+#include "common/toolbar_ex.h"
+#include "services/toolbar_document.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "mainframe/menus/user_tools_menu.h"
 
-#include "app/shell_services.h"
-#include "framework/resource_module.h"
+#include "common/shell_services.h"
+#include "framework/system/resource_module.h"
 #include "mainframe/menus/menu_items.h"
 #include "resources/resource_ids.h"
 
