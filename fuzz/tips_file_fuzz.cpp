@@ -34,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const curvio::Tip& tip : tips)
         Require(tip.text.find("\\n") == std::string::npos);
 
-    for (const int index :
-         {stored, static_cast<int>(static_cast<std::int16_t>(stored)), stored - 1, stored + 1}) {
+    // The dialog browses from the stored 16-bit index one tip back or on.
+    const int kept = static_cast<std::int16_t>(stored);
+    for (const int index : {stored, kept, kept - 1, kept + 1}) {
         const std::int16_t shown = curvio::WrapTipIndex(index, tips.size());
         if (!tips.empty())
             Require(shown >= 0 && static_cast<std::size_t>(shown) < tips.size());

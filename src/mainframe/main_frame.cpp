@@ -3,6 +3,7 @@
 #include "editor/curvio_view.h"
 
 #include "document/curvio_doc.h"
+#include "core/app/dropped_files.h"
 #include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
 #include "core/core_error.h"
@@ -35,6 +36,9 @@
 #include <vector>
 
 namespace {
+// The files a drop opens and the drop target takes drags of.
+constexpr char kCurveDocumentExtension[] = ".cvd";
+
 // Help context of the question before removing the settings.
 constexpr DWORD kCleanupHelpContext = 0x40008;
 
@@ -190,7 +194,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     ComputeCanvas();
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
-    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, ".cvd");
+    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, kCurveDocumentExtension);
     m_dropTarget->Register();
     return 0;
 }
@@ -265,10 +269,19 @@ HMENU CMainFrame::DocumentMenu() {
 }
 
 void CMainFrame::OnDropFiles(HDROP list) {
-    std::vector<std::string> paths = ReadFileList(list);
+    // Only the curve documents are read; the other files of the list are named once.
+    const curvio::DroppedFiles files =
+        curvio::SortDroppedFiles(ReadFileList(list), kCurveDocumentExtension);
     DragFinish(list);
-    for (const std::string& path : paths)
+    for (const std::string& path : files.documents)
         GetApp()->OpenDocumentFile(path.c_str());
+    if (!files.others.empty()) {
+        std::string names;
+        for (const std::string& path : files.others)
+            names += "\r\n" + path;
+        AppMessageBox(FormatResString(IDS_DROP_NOT_DOCUMENTS, names.c_str()),
+                      MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 DWORD CMainFrame::DragDocumentFile(HWND window, const std::string& path, bool leaveRect) const {

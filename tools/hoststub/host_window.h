@@ -21,8 +21,11 @@ public:
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
 
-    // Creates and shows the window; false when the system refused.
-    bool Create(HINSTANCE instance, int show);
+    // Creates the window, still hidden; false when the system refused.
+    bool Create(HINSTANCE instance);
+    // Shows the window at the right edge of the screen's work area, where another program's
+    // window that opened first does not cover it.
+    void Show(int show);
 
     bool IsBusy() const override { return m_options.busy; }
     void Receive(std::string program, std::string senderFolder) override;

@@ -1,5 +1,9 @@
 #include "framework/ole/file_drop.h"
 
+#include "core/app/dropped_files.h"
+
+#include <algorithm>
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -153,15 +157,9 @@ HRESULT CFileDropTarget::QueryInterface(REFIID iid, void** out) {
 }
 
 bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
-    for (const std::string& path : paths) {
-        size_t dot = path.find_last_of('.');
-        size_t slash = path.find_last_of("\\/");
-        if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-            continue;
-        if (lstrcmpiA(path.c_str() + dot, m_extension.c_str()) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(paths.begin(), paths.end(), [this](const std::string& path) {
+        return curvio::HasExtension(path, m_extension);
+    });
 }
 
 std::vector<std::string> CFileDropTarget::PathsOf(IDataObject* data) const {

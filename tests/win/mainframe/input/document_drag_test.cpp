@@ -8,6 +8,7 @@
 #include "editor/curvio_view.h"
 #include "framework/docview/doc_template.h"
 #include "framework/ole/file_drag.h"
+#include "framework/ole/file_drop.h"
 #include "support/loop_step.h"
 
 #include <filesystem>
@@ -154,6 +155,51 @@ TEST_F(DocumentDragTest, ADocumentDroppedOnTheMainWindowOpensAndOtherFilesAreRef
         EXPECT_EQ(OpenPaths(), c.opened) << c.file;
         EXPECT_TRUE(std::filesystem::exists(c.file)) << "a drop only opens the file";
     }
+}
+
+namespace {
+std::vector<std::string> g_boxTexts;
+
+// Notes the text of each message box as it comes up and closes it.
+LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        auto box = reinterpret_cast<HWND>(wParam);
+        char name[32] = {};
+        GetClassNameA(box, name, sizeof name);
+        if (lstrcmpA(name, "#32770") == 0) {
+            char text[1024] = {};
+            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+            g_boxTexts.push_back(text);
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+} // namespace
+
+TEST_F(DocumentDragTest, AMixedDropOpensOnlyTheCurveDocumentsAndNamesTheOthersOnce) {
+    const std::filesystem::path first = m_folder / "first.cvd";
+    const std::filesystem::path second = m_folder / "SECOND.CVD";
+    const std::filesystem::path notes = m_folder / "notes.txt";
+    const std::filesystem::path song = m_folder / "song.mid";
+    for (const auto& document : {first, second})
+        std::filesystem::copy_file(curvio::test::WindowsPath(CURVIO_TEST_DATA) + "\\line.cvd",
+                                   document);
+    std::ofstream(notes) << "not a curve";
+    std::ofstream(song) << "MThd";
+    g_boxTexts.clear();
+    HHOOK hook = SetWindowsHookExA(WH_CBT, AnswerBoxes, nullptr, GetCurrentThreadId());
+    m_frame->SendMessage(WM_DROPFILES,
+                         reinterpret_cast<WPARAM>(BuildFileList(
+                             {notes.string(), first.string(), song.string(), second.string()})));
+    UnhookWindowsHookEx(hook);
+    Pump();
+    EXPECT_EQ(OpenPaths(), (std::vector<std::string>{first.string(), second.string()}));
+    // One box names the other files (an error box of each would come from reading them).
+    ASSERT_EQ(g_boxTexts.size(), 1u);
+    EXPECT_NE(g_boxTexts[0].find(notes.string()), std::string::npos) << g_boxTexts[0];
+    EXPECT_NE(g_boxTexts[0].find(song.string()), std::string::npos) << g_boxTexts[0];
+    EXPECT_EQ(g_boxTexts[0].find(".cvd"), std::string::npos) << g_boxTexts[0];
 }
 
 TEST_F(DocumentDragTest, EscapeDuringTheDragCancelsIt) {
