@@ -55,8 +55,8 @@ void HostWindow::Show(int show) {
     RECT work{};
     RECT frame{};
     if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) && GetWindowRect(m_wnd, &frame))
-        SetWindowPos(m_wnd, HWND_TOP, work.right - (frame.right - frame.left), work.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(m_wnd, HWND_TOP, work.right - (frame.right - frame.left),
+                     work.bottom - (frame.bottom - frame.top), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(m_wnd, show);
     UpdateWindow(m_wnd);
 }

@@ -23,8 +23,8 @@ public:
 
     // Creates the window, still hidden; false when the system refused.
     bool Create(HINSTANCE instance);
-    // Shows the window at the right edge of the screen's work area, where another program's
-    // window that opened first does not cover it.
+    // Shows the window in the bottom right corner of the screen's work area, in front of the
+    // windows that opened before it.
     void Show(int show);
 
     bool IsBusy() const override { return m_options.busy; }
