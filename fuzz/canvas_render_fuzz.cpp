@@ -11,6 +11,7 @@
 #include "core/editor/view_areas.h"
 #include "core/raster/canvas_render.h"
 #include "core/raster/thumbnail_render.h"
+#include "fuzz_require.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -21,12 +22,6 @@
 namespace {
 
 constexpr int kMaxPoints = 300;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 struct Canvas {
     int width;

@@ -4,6 +4,7 @@
 // parameters are parts of its text, the parameters without leading blanks.
 #include "core/app/command_line.h"
 #include "core/app/shell_launch.h"
+#include "fuzz_require.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // The argument in double quotes: a quote becomes \" and the backslashes before a quote or
 // before the closing quote are doubled, so splitting gives the argument back unchanged.

@@ -2,6 +2,7 @@
 // from a block is a terminator-free prefix of it of at most 259 characters, and a path written
 // into a block by a second instance reads back as that path cut to the block.
 #include "core/app/startup_rules.h"
+#include "fuzz_require.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,16 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const char> bytes(reinterpret_cast<const char*>(data), size);

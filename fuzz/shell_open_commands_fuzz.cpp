@@ -2,22 +2,13 @@
 // accepts must name only non-empty paths without a quote, and writing those paths back as
 // open commands must read back the same list.
 #include "core/app/shell_commands.h"
+#include "fuzz_require.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

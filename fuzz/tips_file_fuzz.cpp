@@ -3,6 +3,7 @@
 // each section up to the limit, no text keeps an unexpanded line break, and the index the
 // dialog shows always names one of the tips.
 #include "core/tips/tips.h"
+#include "fuzz_require.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,16 +11,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::int32_t stored = 0;

@@ -76,8 +76,7 @@ protected:
         DeleteFileA(logPath_.c_str());
         ASSERT_TRUE(host_.Start(Quote(kBin + "\\hoststub.exe") + " --quit-after=1 --log=" +
                                 Quote(logPath_) + " --dll-dir=" + Quote(kBin) + " " + extra));
-        ASSERT_TRUE(WaitUntil(
-            10000, [&] { return FindProcessWindow(host_.Id(), "CurvioHostStubWindow"); }));
+        ASSERT_TRUE(WaitForHostStub(host_));
     }
 
     // Starts curvio.exe on `doc`, types the parameter into the parameter box once the
@@ -86,10 +85,12 @@ protected:
     void StartAndSend(const std::string& doc, const char* parameter = "") {
         WriteSettings();
         ASSERT_TRUE(curvio_.Start(Quote(kBin + "\\curvio.exe") + " " + Quote(doc)));
-        ASSERT_TRUE(WaitUntil(15000, [&] {
+        WaitUntil(kProcessStartMs, [&] {
             main_ = FindProcessWindow(curvio_.Id(), "CurvioWindowClass");
-            return main_ != nullptr;
-        }));
+            return main_ != nullptr || !curvio_.Running();
+        });
+        ASSERT_NE(main_, nullptr) << (curvio_.Running() ? "curvio.exe showed no window"
+                                                        : "curvio.exe ended early");
         WaitActive(doc);
         TypeParameter(parameter);
         Send();

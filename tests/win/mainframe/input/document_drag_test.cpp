@@ -9,6 +9,7 @@
 #include "framework/docview/doc_template.h"
 #include "framework/ole/file_drag.h"
 #include "framework/ole/file_drop.h"
+#include "support/answered_boxes.h"
 #include "support/loop_step.h"
 
 #include <filesystem>
@@ -157,26 +158,6 @@ TEST_F(DocumentDragTest, ADocumentDroppedOnTheMainWindowOpensAndOtherFilesAreRef
     }
 }
 
-namespace {
-std::vector<std::string> g_boxTexts;
-
-// Notes the text of each message box as it comes up and closes it.
-LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        auto box = reinterpret_cast<HWND>(wParam);
-        char name[32] = {};
-        GetClassNameA(box, name, sizeof name);
-        if (lstrcmpA(name, "#32770") == 0) {
-            char text[1024] = {};
-            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-            g_boxTexts.push_back(text);
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-} // namespace
-
 TEST_F(DocumentDragTest, AMixedDropOpensOnlyTheCurveDocumentsAndNamesTheOthersOnce) {
     const std::filesystem::path first = m_folder / "first.cvd";
     const std::filesystem::path second = m_folder / "SECOND.CVD";
@@ -187,19 +168,18 @@ TEST_F(DocumentDragTest, AMixedDropOpensOnlyTheCurveDocumentsAndNamesTheOthersOn
                                    document);
     std::ofstream(notes) << "not a curve";
     std::ofstream(song) << "MThd";
-    g_boxTexts.clear();
-    HHOOK hook = SetWindowsHookExA(WH_CBT, AnswerBoxes, nullptr, GetCurrentThreadId());
+    curvio::test::CAnsweredBoxes boxes;
     m_frame->SendMessage(WM_DROPFILES,
                          reinterpret_cast<WPARAM>(BuildFileList(
                              {notes.string(), first.string(), song.string(), second.string()})));
-    UnhookWindowsHookEx(hook);
     Pump();
+    const std::vector<std::string> texts = boxes.Texts();
     EXPECT_EQ(OpenPaths(), (std::vector<std::string>{first.string(), second.string()}));
     // One box names the other files (an error box of each would come from reading them).
-    ASSERT_EQ(g_boxTexts.size(), 1u);
-    EXPECT_NE(g_boxTexts[0].find(notes.string()), std::string::npos) << g_boxTexts[0];
-    EXPECT_NE(g_boxTexts[0].find(song.string()), std::string::npos) << g_boxTexts[0];
-    EXPECT_EQ(g_boxTexts[0].find(".cvd"), std::string::npos) << g_boxTexts[0];
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find(notes.string()), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(song.string()), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[0].find(".cvd"), std::string::npos) << texts[0];
 }
 
 TEST_F(DocumentDragTest, EscapeDuringTheDragCancelsIt) {
