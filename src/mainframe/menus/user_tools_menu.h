@@ -6,7 +6,9 @@
 #include "settings/settings_store.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,9 +43,20 @@ public:
     // The status text that names them; nothing when none was left out.
     std::optional<std::string> LeftOutStatusText() const;
 
+    // Finds each tool's program (the whole command line, else its program part, on the
+    // executable search path) and notes its small icon in the system's image list, for menus
+    // drawn with icons.
+    void LookUpToolIcons();
+    // The tool's index in the system's small-icon list; -1 when none was found or looked up.
+    int ToolIcon(std::size_t tool) const;
+    // The system's small-icon list the indexes refer to; null before the icons are looked up.
+    HIMAGELIST SystemIcons() const { return m_systemIcons; }
+
 private:
     const curvio::UserTool* ToolOf(UINT id) const;
 
     std::vector<curvio::UserTool> m_tools;
     std::vector<std::string> m_leftOut;
+    std::vector<int> m_icons;
+    HIMAGELIST m_systemIcons = nullptr;
 };
