@@ -1,6 +1,9 @@
 #include "framework/ole/file_drop.h"
 
 #include "core/favorites/fav_transfer.h"
+#include "core/app/dropped_files.h"
+
+#include <algorithm>
 
 #include <shellapi.h>
 #include <shlobj.h>
@@ -145,15 +148,9 @@ CFileDropTarget::CFileDropTarget(HWND window, std::string extension)
     : CWindowDropTarget(window), m_extension(std::move(extension)) {}
 
 bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
-    for (const std::string& path : paths) {
-        size_t dot = path.find_last_of('.');
-        size_t slash = path.find_last_of("\\/");
-        if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-            continue;
-        if (lstrcmpiA(path.c_str() + dot, m_extension.c_str()) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(paths.begin(), paths.end(), [this](const std::string& path) {
+        return curvio::HasExtension(path, m_extension);
+    });
 }
 
 std::vector<std::string> FileListOf(IDataObject* data) {
