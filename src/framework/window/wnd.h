@@ -9,6 +9,13 @@
 
 #include <string>
 
+// The text of any window, as long as it is.
+std::string TextOfWindow(HWND wnd);
+// The text of a dialog's control.
+inline std::string DialogItemText(HWND dialog, int id) {
+    return TextOfWindow(GetDlgItem(dialog, id));
+}
+
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
