@@ -3,6 +3,7 @@
 #include "core/instruments/instrument_merge.h"
 #include "framework/system/resource_module.h"
 #include "framework/system/wait_cursor.h"
+#include "instruments/button_menu.h"
 #include "instruments/ins_import_dialog.h"
 #include "instruments/instrument_entry_dialog.h"
 #include "instruments/name_list_dialog.h"
@@ -234,18 +235,7 @@ void CInstrumentSetupDialog::OnContextMenu(LPARAM where) {
             GetCursorPos(&at);
         }
     }
-    HMENU menu = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_INSTRUMENT_CONTEXT));
-    if (!menu)
-        return;
-    HMENU popup = GetSubMenu(menu, 1);
-    SetMenuDefaultItem(popup, IDC_SETUP_EDIT, FALSE);
-    for (UINT id : {IDC_SETUP_EDIT, IDC_SETUP_DELETE})
-        EnableMenuItem(popup, id,
-                       MF_BYCOMMAND |
-                           (IsWindowEnabled(GetDlgItem(m_hWnd, static_cast<int>(id))) ? MF_ENABLED
-                                                                                      : MF_GRAYED));
-    TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
-    DestroyMenu(menu);
+    TrackButtonMenu(m_hWnd, 1, IDC_SETUP_EDIT, {IDC_SETUP_EDIT, IDC_SETUP_DELETE}, at);
 }
 
 bool CInstrumentSetupDialog::OnNotify(const NMHDR& header, INT_PTR& result) {

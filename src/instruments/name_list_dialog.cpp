@@ -3,6 +3,7 @@
 #include "common/list_view.h"
 #include "framework/system/resource_module.h"
 #include "framework/system/wait_cursor.h"
+#include "instruments/button_menu.h"
 #include "instruments/name_entry_dialog.h"
 #include "instruments/setup_texts.h"
 #include "resources/resource_ids.h"
@@ -193,18 +194,9 @@ void CNameListDialog::OnContextMenu(LPARAM where) {
             at = {0, 0};
         ClientToScreen(list, &at);
     }
-    HMENU menu = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_INSTRUMENT_CONTEXT));
-    if (!menu)
-        return;
-    HMENU popup = GetSubMenu(menu, 0);
-    SetMenuDefaultItem(popup, IDC_NAME_LIST_EDIT, FALSE);
-    for (UINT id : {IDC_NAME_LIST_EDIT, IDC_NAME_LIST_DELETE, IDC_NAME_LIST_UP, IDC_NAME_LIST_DOWN})
-        EnableMenuItem(popup, id,
-                       MF_BYCOMMAND |
-                           (IsWindowEnabled(GetDlgItem(m_hWnd, static_cast<int>(id))) ? MF_ENABLED
-                                                                                      : MF_GRAYED));
-    TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
-    DestroyMenu(menu);
+    TrackButtonMenu(
+        m_hWnd, 0, IDC_NAME_LIST_EDIT,
+        {IDC_NAME_LIST_EDIT, IDC_NAME_LIST_DELETE, IDC_NAME_LIST_UP, IDC_NAME_LIST_DOWN}, at);
 }
 
 bool CNameListDialog::OnNotify(const NMHDR& header, INT_PTR& result) {

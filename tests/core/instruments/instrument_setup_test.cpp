@@ -1,5 +1,7 @@
 #include "core/instruments/instrument_setup.h"
 
+#include "setup_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,13 +10,8 @@
 namespace curvio {
 namespace {
 
-const InstrumentSetupTexts kTexts{{"Control", "RPN", "NRPN"}, {"Standard", "(None)", "(Bank)"}};
-
-SectionFile Parsed(std::string_view text) {
-    SectionFile file;
-    file.Parse(text);
-    return file;
-}
+using test::Parsed;
+const InstrumentSetupTexts& kTexts = test::kSetupTexts;
 
 std::vector<std::string> Names(const SectionFile& file) {
     std::vector<std::string> names;

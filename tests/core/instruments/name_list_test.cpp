@@ -1,6 +1,8 @@
 #include "core/instruments/name_list.h"
 #include "core/instruments/plugin_definitions.h"
 
+#include "setup_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,13 +11,8 @@
 namespace curvio {
 namespace {
 
-const InstrumentSetupTexts kTexts{{"Control", "RPN", "NRPN"}, {"Standard", "(None)", "(Bank)"}};
-
-SectionFile Parsed(std::string_view text) {
-    SectionFile file;
-    file.Parse(text);
-    return file;
-}
+using test::Parsed;
+const InstrumentSetupTexts& kTexts = test::kSetupTexts;
 
 TEST(NameList, ListsNonZeroNumbersAndTheSingleZero) {
     const SectionFile names = Parsed("[L]\n0=Bank\n00=Double zero\nx=Letter\n7=Volume\n"

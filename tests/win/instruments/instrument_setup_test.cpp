@@ -4,6 +4,7 @@
 // definition file's instruments are merged after asking before a list is replaced.
 #include "main_frame_fixture.h"
 
+#include "instruments/tree_state.h"
 #include "support/dialog_driver.h"
 #include "support/menu_reading.h"
 #include "win_test_support.h"
@@ -81,24 +82,13 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-std::string ItemText(HWND tree, HTREEITEM item) {
-    char text[256] = {};
-    TVITEMA info{};
-    info.mask = TVIF_TEXT;
-    info.hItem = item;
-    info.pszText = text;
-    info.cchTextMax = sizeof text;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&info));
-    return text;
-}
-
 // The tree as lines: each item's text indented by its depth.
 std::vector<std::string> TreeLines(HWND tree) {
     std::vector<std::string> lines;
     std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
         for (; item; item = TreeView_GetNextSibling(tree, item)) {
             lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') +
-                            ItemText(tree, item));
+                            TreeItemText(tree, item));
             walk(TreeView_GetChild(tree, item), depth + 1);
         }
     };
@@ -110,7 +100,7 @@ std::vector<std::string> TreeLines(HWND tree) {
 HTREEITEM Find(HWND tree, const std::vector<std::string>& path) {
     HTREEITEM item = TreeView_GetRoot(tree);
     for (size_t depth = 0; item && depth < path.size(); ++depth) {
-        while (item && ItemText(tree, item) != path[depth])
+        while (item && TreeItemText(tree, item) != path[depth])
             item = TreeView_GetNextSibling(tree, item);
         if (item && depth + 1 < path.size())
             item = TreeView_GetChild(tree, item);
