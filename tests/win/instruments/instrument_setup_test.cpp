@@ -325,4 +325,26 @@ TEST_F(InstrumentSetupTest, AFileWithoutInstrumentsIsReportedAndChangesNothing) 
     EXPECT_EQ(File("Controllers.ini"), "[Synth CC]\r\n1=Mod\r\n7=Volume\r\n");
 }
 
+// A first start over the definition files the build puts beside the program: the shipped
+// instrument is the current one, so the parameter names show at once.
+class ShippedInstrumentsTest : public MainFrameTest {};
+
+TEST_F(ShippedInstrumentsTest, NameTheParametersAtTheFirstStart) {
+    UseOwnProgramFolder();
+    for (const char* name : {"Instruments.ini", "Controllers.ini", "RPNs.ini"})
+        fs::copy_file(fs::path(CURVIO_SHIPPED_FILES) / name, m_folder / name);
+    CTestMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    HWND list = frame->Bars().m_instrument;
+    EXPECT_TRUE(IsWindowEnabled(list));
+    EXPECT_EQ(Text(list), LoadResString(IDS_DEFAULT_INSTRUMENT));
+    const CInstrumentNames& names = frame->InstrumentNames();
+    const auto& controllers = names.Table(curvio::ParameterKind::Controller).entries;
+    ASSERT_EQ(controllers.size(), 36u);
+    EXPECT_EQ(controllers[8], (curvio::ParameterName{10, "Pan"}));
+    EXPECT_EQ(names.Table(curvio::ParameterKind::Rpn).entries.size(), 5u);
+    EXPECT_TRUE(names.Table(curvio::ParameterKind::Nrpn).entries.empty());
+    CloseFrame(frame);
+}
+
 } // namespace
