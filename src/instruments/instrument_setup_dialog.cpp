@@ -7,6 +7,7 @@
 #include "instruments/ins_import_dialog.h"
 #include "instruments/instrument_entry_dialog.h"
 #include "instruments/name_list_dialog.h"
+#include "instruments/plugin_import_dialog.h"
 #include "instruments/setup_texts.h"
 #include "instruments/tree_state.h"
 #include "resources/resource_ids.h"
@@ -63,8 +64,6 @@ bool CInstrumentSetupDialog::OnInitDialog() {
                                     kImageSize, 0, kImageMask, IMAGE_BITMAP, LR_CREATEDIBSECTION);
     if (m_images)
         TreeView_SetImageList(Tree(), m_images, TVSIL_NORMAL);
-    // Importing from plug-ins is not built yet.
-    EnableWindow(GetDlgItem(m_hWnd, IDC_SETUP_IMPORT_PLUGIN), FALSE);
     BuildTree();
     return false;
 }
@@ -166,6 +165,11 @@ void CInstrumentSetupDialog::OnDelete() {
         curvio::DeleteList(m_models, kind, selection->text, selection->instrument, m_texts);
     }
     BuildTree();
+}
+
+void CInstrumentSetupDialog::OnImportPlugin() {
+    if (CPluginImportDialog(m_hWnd, m_models, m_texts).DoModal() == IDOK)
+        BuildTree();
 }
 
 void CInstrumentSetupDialog::OnImportIns() {
@@ -295,6 +299,9 @@ bool CInstrumentSetupDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
         return true;
     case IDC_SETUP_IMPORT_INS:
         OnImportIns();
+        return true;
+    case IDC_SETUP_IMPORT_PLUGIN:
+        OnImportPlugin();
         return true;
     default:
         return CDialogEx::OnCommand(wParam, lParam);

@@ -1,8 +1,8 @@
 #pragma once
 // The instrument setup dialog: the program's instruments as a tree (each with its controller,
 // RPN and NRPN list), edited through the instrument and name list dialogs, renamed in place,
-// deleted, and filled by importing instrument definition files. Nothing reaches
-// the program's files before OK.
+// deleted, and filled by importing instrument definition files and soft-synth plug-ins. Nothing
+// reaches the program's files before OK.
 #include "core/instruments/instrument_models.h"
 #include "core/instruments/instrument_setup.h"
 #include "framework/dialogs/dialog.h"
@@ -45,6 +45,7 @@ private:
     void OnEdit();
     void OnDelete();
     void OnImportIns();
+    void OnImportPlugin();
     bool OnNotify(const NMHDR& header, INT_PTR& result);
     bool OnBeginLabelEdit(const NMTVDISPINFOA& info);
     bool OnEndLabelEdit(const NMTVDISPINFOA& info);
