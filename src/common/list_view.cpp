@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 std::string ListViewText(HWND list, int row, int column) {
@@ -59,4 +60,22 @@ int TextWidth(HDC dc, const std::string& text) {
     SIZE size{};
     GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
+}
+
+void FillListBox(HWND list, const std::vector<std::string>& texts) {
+    constexpr int kExtentMargin = 4;
+    HDC dc = GetDC(list);
+    HWND dialog = GetParent(list);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(dialog, WM_GETFONT, 0, 0)));
+    int extent = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto row =
+            ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts[i].c_str()));
+        ::SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(row), static_cast<LPARAM>(i));
+        extent = std::max(extent, TextWidth(dc, texts[i]));
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(list, dc);
+    ::SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent + kExtentMargin), 0);
 }

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 std::string ListViewText(HWND list, int row, int column);
 void SetListViewText(HWND list, int row, int column, const std::string& text);
@@ -15,5 +16,8 @@ int ListViewRowCount(HWND list);
 int ListViewSelection(HWND list);
 // Selects and focuses the row and scrolls it into view.
 void SelectListViewRow(HWND list, int row);
+// Appends the texts to a list box (item data: each text's index) and lets it scroll as wide as
+// the widest text in the dialog's font, plus a small margin.
+void FillListBox(HWND list, const std::vector<std::string>& texts);
 // The width of the text in the font selected into `dc`.
 int TextWidth(HDC dc, const std::string& text);

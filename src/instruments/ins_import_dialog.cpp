@@ -1,5 +1,6 @@
 #include "instruments/ins_import_dialog.h"
 
+#include "common/list_view.h"
 #include "core/instruments/ins_import.h"
 #include "core/instruments/instrument_merge.h"
 #include "framework/docview/app_prompt.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr DWORD kHelpNoInstruments = 0x40004;
 // Instrument definition files are texts of some hundred kilobytes; a larger file is not one.
 constexpr size_t kInsFileLimit = 64u * 1024u * 1024u;
-constexpr int kExtentMargin = 4;
 
 } // namespace
 
@@ -67,20 +67,7 @@ bool CInsImportDialog::OnInitDialog() {
         EndDialog(IDCANCEL);
         return false;
     }
-    HWND list = GetDlgItem(m_hWnd, IDC_INS_IMPORT_LIST);
-    HDC dc = GetDC(list);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
-    int extent = 0;
-    for (const std::string& name : m_names) {
-        ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        SIZE size{};
-        GetTextExtentPoint32A(dc, name.c_str(), static_cast<int>(name.size()), &size);
-        extent = std::max(extent, static_cast<int>(size.cx));
-    }
-    SelectObject(dc, previous);
-    ReleaseDC(list, dc);
-    ::SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent + kExtentMargin), 0);
+    FillListBox(GetDlgItem(m_hWnd, IDC_INS_IMPORT_LIST), m_names);
     UpdateOk();
     return true;
 }

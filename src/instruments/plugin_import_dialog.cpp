@@ -1,17 +1,16 @@
 #include "instruments/plugin_import_dialog.h"
 
+#include "common/list_view.h"
 #include "framework/system/wait_cursor.h"
 #include "instruments/plugin_channel_dialog.h"
 #include "instruments/plugin_host_context.h"
 #include "instruments/setup_texts.h"
 #include "resources/resource_ids.h"
 
-#include <algorithm>
 
 namespace {
 
 constexpr DWORD kHelpPluginFailed = 0x4000F;
-constexpr int kExtentMargin = 4;
 
 // Connects the plug-in interface to a new host context for the life of the object.
 template <class Plugin> class CConnection {
@@ -70,22 +69,10 @@ bool CPluginImportDialog::OnInitDialog() {
     HWND list = GetDlgItem(m_hWnd, IDC_PLUGIN_LIST);
     ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     m_synths = FindInstalledSynths();
-    HDC dc = GetDC(list);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
-    int extent = 0;
-    for (size_t i = 0; i < m_synths.size(); ++i) {
-        const std::string& name = m_synths[i].name;
-        const auto row =
-            ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        ::SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(row), static_cast<LPARAM>(i));
-        SIZE size{};
-        GetTextExtentPoint32A(dc, name.c_str(), static_cast<int>(name.size()), &size);
-        extent = std::max(extent, static_cast<int>(size.cx));
-    }
-    SelectObject(dc, previous);
-    ReleaseDC(list, dc);
-    ::SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent + kExtentMargin), 0);
+    std::vector<std::string> names;
+    for (const InstalledSynth& synth : m_synths)
+        names.push_back(synth.name);
+    FillListBox(list, names);
     ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     UpdateOk();
     return true;
