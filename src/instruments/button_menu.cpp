@@ -5,7 +5,7 @@
 
 void TrackButtonMenu(HWND dialog, int submenu, UINT defaultItem,
                      std::initializer_list<UINT> buttons, POINT at) {
-    HMENU menu = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_INSTRUMENT_CONTEXT));
+    HMENU menu = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_LIST_ROW_MENU));
     if (!menu)
         return;
     HMENU popup = GetSubMenu(menu, submenu);

@@ -448,6 +448,24 @@
 #define IDS_COMMAND_CURVE_DUPLICATE 1162
 #define IDS_COMMAND_HELP_TIPS 1166
 
+// The colour page of the options sheet: the ten colour slots with their labels, the colour
+// choices (the custom colour and the 25 system colours, with their labels), and the background
+// picture with its browse button, its file-open filter and the message for a picture that
+// cannot be shown.
+#define IDD_OPTIONS_COLORS 186
+#define IDC_COLORS_SLOTS 1073
+#define IDC_COLORS_CHOICES 1062
+#define IDC_COLORS_PICTURE 1107
+#define IDC_COLORS_BROWSE 1108
+#define IDC_COLORS_SLOTS_LABEL 1102
+#define IDC_COLORS_CHOICES_LABEL 1103
+#define IDC_COLORS_PICTURE_LABEL 1109
+#define IDS_PICTURE_FILTER 1118
+#define IDS_COLOR_SLOT_FIRST 1119
+#define IDS_SYSTEM_COLOR_FIRST 1129
+#define IDS_CUSTOM_COLOR 1154
+#define IDS_PICTURE_UNUSABLE 1161
+
 // The user tools page of the options sheet (list 1027 with its buttons) and the tool entry
 // dialog (title 1106, command line 1107). String 236 (add) and 237 (edit) format the dialog
 // title with string 230; strings 240 and 241 head the list's columns.
@@ -468,14 +486,13 @@
 #define IDS_TOOLS_COMMAND_COLUMN 241
 
 // The instrument setup dialog: its tree of instruments and their lists with the tree's image
-// list, its import and edit buttons, and the context menus of the setup and name-list dialogs
-// (submenu 0 the name list's, submenu 1 the setup's). The tree's root is titled like the
+// list and its import and edit buttons; its context menu is submenu 1 of the lists' row menu,
+// whose submenu 0 the name list shares with the user tools list. The tree's root is titled like the
 // instrument bar. The fixed list names are the default list, no list, and the extra controller
 // entry; the default controller and RPN lists are made of the lines of strings 182-217 and
 // 300-304.
 #define IDD_INSTRUMENT_SETUP 146
 #define IDB_INSTRUMENT_TREE 149
-#define IDR_INSTRUMENT_CONTEXT 155
 #define IDC_SETUP_TREE 1010
 #define IDC_SETUP_IMPORT_INS 1011
 #define IDC_SETUP_IMPORT_PLUGIN 1012
@@ -529,3 +546,24 @@
 #define IDC_NAME_ENTRY_NAME 1029
 #define IDC_NAME_ENTRY_NUMBER 1030
 #define IDS_NUMBER_TAKEN 404
+
+// The menu of the lists' rows (its first submenu for the user tools list), the module with the
+// cursor shown while a row is dragged, and the page's notice of a program dropped on its list.
+#define IDR_LIST_ROW_MENU 155
+#define IDS_DRAG_CURSOR_MODULE 403
+
+// The event count pane of the status bar, the send forms it names, and the thinning tolerance:
+// its stored value, its field on the output page and the message for a tolerance it refuses.
+#define IDS_SETTINGS_THIN_TOLERANCE 2400
+#define IDS_PANE_EVENTS 2401
+#define IDS_PANE_EVENTS_TEXT 2402
+#define IDS_PANE_EVENTS_THINNED_TEXT 2403
+#define IDS_PANE_EVENTS_PARAMETER_RANGE 2404
+#define IDS_SEND_FORM_CAL_EVENT_LIST 2405
+#define IDS_SEND_FORM_CAL_LIST_BOX 2406
+#define IDS_SEND_FORM_SMF_CLIPBOARD 2407
+#define IDS_SEND_FORM_SMF_MERGE_FILE 2408
+#define IDS_THIN_TOLERANCE_INVALID 2409
+#define IDC_OUT_THIN_LABEL 1300
+#define IDC_OUT_THIN_TOLERANCE 1301
+#define IDC_OUT_THIN_UNITS 1302

@@ -9,13 +9,6 @@
 
 #include <string>
 
-// The text of any window, as long as it is.
-std::string TextOfWindow(HWND wnd);
-// The text of a dialog's control.
-inline std::string DialogItemText(HWND dialog, int id) {
-    return TextOfWindow(GetDlgItem(dialog, id));
-}
-
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
@@ -79,3 +72,7 @@ private:
     static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
     friend class CMDIChildWnd;
 };
+
+// The whole text of a window, and of a dialog's control.
+std::string WindowTextOf(HWND wnd);
+std::string DialogItemText(HWND dialog, int id);
