@@ -21,6 +21,7 @@
 #include "framework/system/system_error.h"
 #include "framework/docview/view.h"
 #include "host/track_number_dialog.h"
+#include "instruments/instrument_setup_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
@@ -109,6 +110,10 @@ CMainFrame::CMainFrame()
     MapCommand(ID_HELP_TIPS,
                [this] { CTipDialog(m_hWnd, m_settings.m_general, ProgramFolder()).DoModal(); });
     MapCommand(ID_VIEW_OPTIONS, [this] { ShowOptionsSheet(*this); });
+    MapCommand(ID_INSTRUMENT_SETUP, [this] {
+        if (RunInstrumentSetup(m_hWnd, *m_pInstrumentNames))
+            SelectInstrument();
+    });
     MapCommand(ID_HOST_SELECTTRACK, [this] {
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();
