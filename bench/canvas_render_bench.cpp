@@ -105,7 +105,7 @@ void BM_RenderFullBesideMemset(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const CanvasGeometry g = LargestCanvas();
     PictureBuffer canvas(g.width, g.height);
-    const CCurvioDocData doc = Curve(1000, 0, g.width - 1, g.bandTop);
+    const CCurvioDocData doc = bench::SwingingCurve(1000, 0, g.width - 1, g.bandTop);
     std::vector<double> render;
     std::vector<double> memset;
     for (auto _ : state) {

@@ -43,8 +43,7 @@ bool TimeBaseDialog::OnInitDialog() {
     m_spin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_TIME_BASE_BEATS), IDC_TIME_BASE_SPIN);
     ShowFields();
     FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_UNIT), curvio::kBeatUnits, m_data.m_beatUnit);
-    FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_TPQN), curvio::kTicksPerQuarterChoices,
-             m_data.m_tpqn);
+    FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_TPQN), curvio::kTicksPerQuarterChoices, m_data.m_tpqn);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/curvio_view.h"
 
 #include "document/curvio_doc.h"
+#include "core/app/dropped_files.h"
 #include "core/app/startup_rules.h"
 #include "core/path_parts.h"
 #include "docframe/scale_view.h"
@@ -20,6 +21,7 @@
 #include "framework/system/resource_format.h"
 #include "host/track_number_dialog.h"
 #include "mainframe/help_topic_folds.h"
+#include "instruments/instrument_setup_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
@@ -39,6 +41,9 @@
 #include <vector>
 
 namespace {
+// The files a drop opens and the drop target takes drags of.
+constexpr char kCurveDocumentExtension[] = ".cvd";
+
 // Help context of the question before removing the settings.
 constexpr DWORD kCleanupHelpContext = 0x40008;
 
@@ -88,6 +93,10 @@ CMainFrame::CMainFrame()
     MapCommand(ID_HELP_TIPS,
                [this] { CTipDialog(m_hWnd, m_settings.m_general, ProgramFolder()).DoModal(); });
     MapCommand(ID_VIEW_OPTIONS, [this] { ShowOptionsSheet(*this); });
+    MapCommand(ID_INSTRUMENT_SETUP, [this] {
+        if (RunInstrumentSetup(m_hWnd, *m_pInstrumentNames))
+            SelectInstrument();
+    });
     MapCommand(ID_HOST_SELECTTRACK, [this] {
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();
@@ -160,13 +169,15 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
     m_userTools.LoadUserTools(m_settings);
+    if (const std::optional<std::string> leftOut = m_userTools.LeftOutStatusText())
+        m_bars.StatusBar().SetPaneText(0, *leftOut);
     if (m_settings.m_general.m_bIconMenus)
         m_userTools.LookUpToolIcons();
     SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
-    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, ".cvd");
+    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, kCurveDocumentExtension);
     m_dropTarget->Register();
     SetTimer(m_hWnd, kEventCountTimerId, kEventCountTimerMs, nullptr);
     return 0;
@@ -241,10 +252,18 @@ HMENU CMainFrame::DocumentMenu() {
 }
 
 void CMainFrame::OnDropFiles(HDROP list) {
-    std::vector<std::string> paths = ReadFileList(list);
+    // Only the curve documents are read; the other files of the list are named once.
+    const curvio::DroppedFiles files =
+        curvio::SortDroppedFiles(ReadFileList(list), kCurveDocumentExtension);
     DragFinish(list);
-    for (const std::string& path : paths)
+    for (const std::string& path : files.documents)
         GetApp()->OpenDocumentFile(path.c_str());
+    if (!files.others.empty()) {
+        std::string names;
+        for (const std::string& path : files.others)
+            names += "\r\n" + path;
+        ShowResMessage(AppPrompt(), IDS_DROP_NOT_DOCUMENTS, {names}, MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 DWORD CMainFrame::DragDocumentFile(HWND window, const std::string& path, bool leaveRect) const {
@@ -565,9 +584,9 @@ void CMainFrame::OnHandoff() {
         return; // no block: nothing was handed over
     std::string path;
     if (const void* view = MapViewOfFile(block, FILE_MAP_READ, 0, 0, curvio::kHandoffBlockSize)) {
-        // The other process wrote the block; never read past it, even without a terminator.
-        const char* text = static_cast<const char*>(view);
-        path.assign(text, strnlen(text, curvio::kHandoffBlockSize - 1));
+        // The other process wrote the block; it may lack a terminator.
+        path =
+            curvio::ReadHandoffBlock({static_cast<const char*>(view), curvio::kHandoffBlockSize});
         UnmapViewOfFile(view);
     }
     CloseHandle(block);

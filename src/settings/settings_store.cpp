@@ -52,7 +52,10 @@ void CSettings::WriteBinary(const std::string& entry, std::span<const std::uint8
 void CSettings::ReadAtConstruction(const curvio::SystemColorLookup& systemColor) {
     m_colors = curvio::Colors::FromStored(Bytes(Binary(m_names.colors)));
     ResolveColors(systemColor);
-    m_strInstrument = m_profile.GetProfileString(m_names.section, m_names.currentInstrument);
+    // Until the user chooses one, the instrument of the definition files shipped with the
+    // program is the current one.
+    m_strInstrument = m_profile.GetProfileString(m_names.section, m_names.currentInstrument,
+                                                 LoadResString(IDS_DEFAULT_INSTRUMENT));
 }
 
 void CSettings::ReadGeneralOptions() {

@@ -32,7 +32,7 @@ std::optional<CCurvioDocData> ReadDocumentFile(const std::string& path, std::ost
         return std::nullopt;
     }
     try {
-        return ReadCurvioDocData(bytes);
+        return ReadOpenedDocData(bytes);
     } catch (const ArchiveClassError& e) {
         err << "curvio-cli: " << path << ": not a curve document: " << e.what() << "\n";
     } catch (const CoreError& e) {

@@ -21,7 +21,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"info", "info FILE.cvd      every stored field of a document", curvio::cli::RunInfo},
+    {"info", "info FILE.cvd      every field of a document", curvio::cli::RunInfo},
     {"events",
      "events FILE.cvd [--param N] [--thin T]\n      the sampled events: tick and kind value",
      curvio::cli::RunEvents},

@@ -163,7 +163,7 @@ bool ListAcceptsDrop(const CodePageText& cp, const std::vector<std::string>& pat
 }
 
 std::optional<FileDropPlan> PlanFileDrop(const CodePageText& cp, DropEffect effect,
-                                         const std::string& folder, const DroppedFiles& files,
+                                         const std::string& folder, const DraggedFiles& files,
                                          bool documentsOnly) {
     if (effect != DropEffect::Copy && effect != DropEffect::Move) {
         return std::nullopt;

@@ -97,7 +97,7 @@ struct FileDropPlan {
     friend bool operator==(const FileDropPlan&, const FileDropPlan&) = default;
 };
 
-struct DroppedFiles {
+struct DraggedFiles {
     std::vector<std::string> paths;
     // The names the drag source gives the files at their destination, one per path, if any.
     std::optional<std::vector<std::string>> mappedNames;
@@ -109,7 +109,7 @@ struct DroppedFiles {
 // A name mapping is used only when it gives one plain name per transferred path; otherwise the
 // files keep their names.
 std::optional<FileDropPlan> PlanFileDrop(const CodePageText& cp, DropEffect effect,
-                                         const std::string& folder, const DroppedFiles& files,
+                                         const std::string& folder, const DraggedFiles& files,
                                          bool documentsOnly);
 
 } // namespace curvio

@@ -1,11 +1,12 @@
 #include "framework/ole/file_drop.h"
 
+#include "core/app/dropped_files.h"
 #include "core/favorites/fav_transfer.h"
-#include "core/path_parts.h"
 
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 
 HGLOBAL BuildFileList(const std::vector<std::string>& paths) {
@@ -146,12 +147,9 @@ CFileDropTarget::CFileDropTarget(HWND window, std::string extension)
     : CWindowDropTarget(window), m_extension(std::move(extension)) {}
 
 bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
-    for (const std::string& path : paths) {
-        const std::string extension(curvio::SplitPath(path).extension);
-        if (!extension.empty() && lstrcmpiA(extension.c_str(), m_extension.c_str()) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(paths.begin(), paths.end(), [this](const std::string& path) {
+        return curvio::HasExtension(path, m_extension);
+    });
 }
 
 std::vector<std::string> FileListOf(IDataObject* data) {

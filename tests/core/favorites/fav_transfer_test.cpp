@@ -206,7 +206,7 @@ TEST(PlanFileDrop, CopiesOrMovesIntoTheFolderOrToTheMappedNames) {
     const struct {
         const char* what;
         DropEffect effect;
-        DroppedFiles files;
+        DraggedFiles files;
         bool documentsOnly;
         std::optional<FileDropPlan> plan;
     } cases[] = {

@@ -62,7 +62,7 @@ TEST(RunFileDrop, CopiesOrMovesTheDroppedFilesIntoTheFolder) {
         TempFolder favorites;
         outside.MakeFile("sweep.cvd", "curve bytes");
         outside.MakeFile("notes.txt", "text");
-        const DroppedFiles dropped{{outside / "sweep.cvd", outside / "notes.txt"}, std::nullopt};
+        const DraggedFiles dropped{{outside / "sweep.cvd", outside / "notes.txt"}, std::nullopt};
         const auto plan = PlanFileDrop(cp, c.effect, favorites.Path(), dropped, c.documentsOnly);
         ASSERT_TRUE(plan);
         EXPECT_EQ(RunFileDrop(nullptr, *plan, cp), 0);
@@ -79,7 +79,7 @@ TEST(RunFileDrop, MappedNamesGiveEachFileItsDestination) {
     TempFolder favorites;
     outside.MakeFile("a.cvd", "A");
     outside.MakeFile("b.cvd", "B");
-    const DroppedFiles dropped{{outside / "a.cvd", outside / "b.cvd"},
+    const DraggedFiles dropped{{outside / "a.cvd", outside / "b.cvd"},
                                std::vector<std::string>{"Copy of a.cvd", "Copy of b.cvd"}};
     const auto plan = PlanFileDrop(cp, DropEffect::Copy, favorites.Path(), dropped, false);
     ASSERT_TRUE(plan);

@@ -87,7 +87,7 @@ TEST_F(SettingsTest, FirstRunGivesExactlyTheDefaults) {
     EXPECT_EQ(s.ReadNewDocumentDefaults(), curvio::NewDocumentDefaults{});
     EXPECT_EQ(s.m_nSettingsVersion, 0u);
     EXPECT_EQ(s.m_nThinTolerance, 0u) << "thinning is off until the user sets a tolerance";
-    EXPECT_EQ(s.m_strInstrument, "");
+    EXPECT_EQ(s.m_strInstrument, LoadResString(IDS_DEFAULT_INSTRUMENT));
     EXPECT_EQ(s.m_strBackgroundPicture, "");
     EXPECT_EQ(s.m_strHostProgram, "");
     // Reading creates nothing.
