@@ -28,6 +28,10 @@ constexpr Command kCommands[] = {
      curvio::cli::RunSmf},
     {"cal", "cal FILE.cvd [--param N] [--header-a] [--list]\n      the CAL program text",
      curvio::cli::RunCal},
+    {"import-presets",
+     "import-presets FILE.ini -o DIR [--overwrite] [--band-top N]\n      every preset of an "
+     "older version's settings file as a document in DIR",
+     curvio::cli::RunImportPresets},
 };
 
 int Usage() {
