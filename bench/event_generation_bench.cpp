@@ -5,6 +5,7 @@
 #include "core/midi/cal_program.h"
 #include "core/midi/sample_curve.h"
 #include "core/midi/smf_image.h"
+#include "resources/cal_template_ids.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // duplicate, export, and saving with the program's own dialog.
 #include "document/curvio_doc.h"
 
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "core/core_error.h"
 #include "core/document/curve_ops.h"
 #include "core/document/curve_segments.h"

@@ -1,6 +1,6 @@
 #include "document/sampling_step_dialog.h"
 
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "resources/resource_ids.h"
 
 namespace {

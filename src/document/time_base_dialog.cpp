@@ -1,8 +1,9 @@
 #include "document/time_base_dialog.h"
 
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "resources/resource_ids.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -42,7 +43,7 @@ bool TimeBaseDialog::OnInitDialog() {
     m_spin.Create(kSpinWidth, m_hWnd, GetDlgItem(m_hWnd, IDC_TIME_BASE_BEATS), IDC_TIME_BASE_SPIN);
     ShowFields();
     FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_UNIT), curvio::kBeatUnits, m_data.m_beatUnit);
-    FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_TPQN), curvio::kTpqnValues, m_data.m_tpqn);
+    FillList(GetDlgItem(m_hWnd, IDC_TIME_BASE_TPQN), curvio::kTicksPerQuarterChoices, m_data.m_tpqn);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/resource_module.h"
 #include "framework/win_app.h"
 #include "mainframe/main_frame.h"
+#include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
@@ -448,20 +449,8 @@ void CCurvioView::OnRealizeCanvas(HWND initiator) {
 
 std::string CCurvioView::ControlTip(UINT id) const {
     if (id == IDC_PARAMETER && m_pCurvioDoc) {
-        UINT kindName = 0;
-        switch (m_pCurvioDoc->Data().m_eventKind) {
-        case curvio::EventKind::ControlChange:
-            kindName = IDS_KIND_CONTROLLER;
-            break;
-        case curvio::EventKind::Rpn:
-            kindName = IDS_KIND_RPN;
-            break;
-        case curvio::EventKind::Nrpn:
-            kindName = IDS_KIND_NRPN;
-            break;
-        default:
-            break;
-        }
+        const curvio::EventKind kind = m_pCurvioDoc->Data().m_eventKind;
+        const UINT kindName = curvio::KindHasParameter(kind) ? EventKindNameId(kind) : 0;
         if (kindName != 0) {
             try {
                 return curvio::FormatTemplate(LoadResString(IDS_PARAMETER_TIP),

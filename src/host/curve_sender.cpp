@@ -6,6 +6,7 @@
 #include "framework/clipboard.h"
 #include "host/cal_list_box.h"
 #include "framework/system_error.h"
+#include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 
 #include <span>
@@ -123,7 +124,7 @@ std::string CalProgramText(const SendContext& context, const SendSettings& setti
 } // namespace
 
 void ShowParameterRange(IUserPrompt& prompt, const curvio::ParameterRangeError& error) {
-    const std::string name = prompt.Text(error.nameStringId);
+    const std::string name = prompt.Text(EventKindNameId(error.kind));
     prompt.Show(FormatTemplate(prompt.Text(IDS_PARAMETER_RANGE), {name, name, error.maximum}),
                 MB_ICONEXCLAMATION | MB_HELP, kHelpParameterRange);
 }

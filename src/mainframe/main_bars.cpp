@@ -1,11 +1,12 @@
 #include "mainframe/main_bars.h"
 
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "core/core_error.h"
 #include "core/document/document_commands.h"
 #include "core/midi/template_format.h"
 #include "framework/resource_module.h"
 #include "host/cal_list_box.h"
+#include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
@@ -168,11 +169,10 @@ bool CMainBars::CreateControls() {
     m_wndEventBar.AddControl(4, m_kind);
     m_wndEventBar.AddControl(5, m_parameter);
     m_wndEventBar.AddControl(6, m_channel);
-    for (UINT name : {IDS_KIND_PITCH_WHEEL, IDS_KIND_CHANNEL_PRESSURE, IDS_KIND_CONTROLLER,
-                      IDS_KIND_RPN, IDS_KIND_NRPN})
+    for (UINT name : kEventKindNameIds)
         AddItem(m_kind, LoadResString(name), 0);
     std::string channel = LoadResString(IDS_CHANNEL);
-    for (int number = 1; number <= curvio::kChannels; ++number)
+    for (int number = 1; number <= curvio::kChannelCount; ++number)
         AddItem(m_channel, FormatText("%s %d", channel.c_str(), number), number - 1);
     HWND parameterEdit = GetWindow(m_parameter, GW_CHILD);
     HWND frame = m_site->FrameWindow();
@@ -194,7 +194,7 @@ bool CMainBars::CreateControls() {
     m_wndTimeBar.AddControl(2, m_tpqn);
     for (int unit : curvio::kBeatUnits)
         AddItem(m_beatUnit, std::to_string(unit), unit);
-    for (int tpqn : curvio::kTpqnValues)
+    for (int tpqn : curvio::kTicksPerQuarterChoices)
         AddItem(m_tpqn, std::to_string(tpqn), tpqn);
 
     // View bar: zoom.

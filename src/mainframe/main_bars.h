@@ -2,7 +2,7 @@
 // The bars of the main window: the status bar, the dock bars, the five toolbars with their
 // embedded controls, and the hidden list box the CAL helper library reads. The controls mirror
 // the active curve document (SyncBarsToDocument) and write the user's changes back into it.
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "core/midi/parameter_number.h"
 #include "docframe/crv_doc_bar.h"
 #include "framework/bar_site.h"

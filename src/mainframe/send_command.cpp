@@ -2,7 +2,7 @@
 
 #include "app/curvio_app.h"
 #include "core/document/curve_ops.h"
-#include "core/midi/cal_templates.h"
+#include "resources/cal_template_ids.h"
 #include "framework/app_prompt.h"
 #include "framework/resource_module.h"
 #include "framework/wait_cursor.h"

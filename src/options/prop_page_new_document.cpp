@@ -1,8 +1,9 @@
 #include "options/prop_page_new_document.h"
 
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "framework/resource_module.h"
 #include "mainframe/settings/settings_store.h"
+#include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 
 #include <string>
@@ -11,8 +12,6 @@ namespace {
 constexpr int kSpinWidth = 17;
 // Every control of the page opens the page's own topic.
 constexpr DWORD kPageHelpId = 131256;
-constexpr UINT kKindNames[] = {IDS_KIND_PITCH_WHEEL, IDS_KIND_CHANNEL_PRESSURE, IDS_KIND_CONTROLLER,
-                               IDS_KIND_RPN, IDS_KIND_NRPN};
 constexpr int kLists[] = {IDC_NEWDOC_ZOOM, IDC_NEWDOC_KIND, IDC_NEWDOC_CHANNEL,
                           IDC_NEWDOC_BEAT_UNIT, IDC_NEWDOC_TPQN};
 
@@ -88,10 +87,10 @@ void CPropPageNewDocument::FillLists() {
     for (int index = 0; index < curvio::kZoomItems; ++index)
         AddItem(zoom, FormatText("%d%%", (curvio::kZoomItems - index) * 10), index);
     HWND kind = GetDlgItem(m_hWnd, IDC_NEWDOC_KIND);
-    for (UINT name : kKindNames)
+    for (UINT name : kEventKindNameIds)
         AddItem(kind, LoadResString(name), 0);
     HWND channel = GetDlgItem(m_hWnd, IDC_NEWDOC_CHANNEL);
-    for (int number = 1; number <= curvio::kChannels; ++number)
+    for (int number = 1; number <= curvio::kChannelCount; ++number)
         AddItem(channel, std::to_string(number), number - 1);
     HWND unit = GetDlgItem(m_hWnd, IDC_NEWDOC_BEAT_UNIT);
     for (std::uint8_t value : curvio::kBeatUnits)

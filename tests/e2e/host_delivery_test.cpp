@@ -9,6 +9,7 @@
 #include "host/curve_sender.h"
 #include "host/recording_prompt.h"
 #include "resources/resource_ids.h"
+#include "resources/cal_template_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "test_dde_server.h"
 
 #include "windows_path.h"
+#include "resources/cal_template_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +241,7 @@ TEST_F(CurveSender, FailedStepsShowTheirMessageAndSendNothing) {
     // A parameter the box does not hold a valid number for: the range message, no request.
     prompt_.shown.clear();
     settings_.delivery.m_bOutputSmf = false;
-    EXPECT_EQ(Send(kNrpnCurve, curvio::ParameterRangeError{IDS_KIND_NRPN, 16383}),
+    EXPECT_EQ(Send(kNrpnCurve, curvio::ParameterRangeError{curvio::EventKind::Nrpn, 16383}),
               SendOutcome::NotSent);
     ASSERT_EQ(prompt_.shown.size(), 1u);
     EXPECT_EQ(prompt_.shown[0].text,

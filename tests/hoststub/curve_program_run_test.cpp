@@ -5,6 +5,7 @@
 #include "core/midi/cal_program.h"
 #include "core/midi/sample_curve.h"
 #include "recording_host.h"
+#include "resources/cal_template_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "core/core_error.h"
 #include "core/midi/cal_program.h"
 #include "curve_options.h"
+#include "resources/cal_template_ids.h"
 
 #include <ostream>
 

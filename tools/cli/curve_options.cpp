@@ -12,11 +12,11 @@ namespace curvio::cli {
 
 namespace {
 
-const char* ParameterName(int nameStringId) {
-    switch (nameStringId) {
-    case IDS_KIND_CONTROLLER:
+const char* ParameterName(EventKind kind) {
+    switch (kind) {
+    case EventKind::ControlChange:
         return "controller";
-    case IDS_KIND_RPN:
+    case EventKind::Rpn:
         return "RPN";
     default:
         return "NRPN";
@@ -73,9 +73,9 @@ std::optional<CurveInput> ReadCurveInput(const CurveOptions& options, std::ostre
     const ParameterNumberResult parameter =
         GetParameterNumber(data->m_eventKind, std::nullopt, options.param.value_or(""));
     if (const auto* range = std::get_if<ParameterRangeError>(&parameter)) {
-        err << "curvio-cli: --param " << *options.param << ": the "
-            << ParameterName(range->nameStringId) << " number must lie in 0.." << range->maximum;
-        if (range->nameStringId != IDS_KIND_CONTROLLER) {
+        err << "curvio-cli: --param " << *options.param << ": the " << ParameterName(range->kind)
+            << " number must lie in 0.." << range->maximum;
+        if (range->kind != EventKind::ControlChange) {
             err << ", or be given as MSB:LSB with each part in 0..127";
         }
         err << "\n";

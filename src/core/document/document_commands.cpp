@@ -1,9 +1,8 @@
 #include "core/document/document_commands.h"
 
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "core/document/curve_ops.h"
 #include "core/document/curve_segments.h"
-#include "core/settings/new_document_defaults.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,35 +1,45 @@
 #pragma once
 // The CAL templates of the resource module, by role. The window side loads them from the
-// module's string table; builds without the module take them from the table generated out of
-// the same resource script.
-#include "core/string_table_entry.h"
-
+// module's string table (resources/cal_template_ids.h maps each role to its string); builds
+// without the module take them from the table generated out of the same resource script.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 
 namespace curvio {
 
+enum class CalTemplateRole : std::uint8_t {
+    HeaderA,              // no arguments
+    Header,               // no arguments
+    PitchWheelEvent,      // tick, channel, pitch offset
+    ChannelPressureEvent, // tick, channel, pressure
+    ControlChangeEvent,   // tick, channel, controller, value
+    PitchWheelLoop,       // channel
+    ChannelPressureLoop,  // channel
+    ControlChangeLoop,    // channel, controller
+    LoopWrapper,          // the formatted loop body (text)
+    ParameterLoop,        // channel, channel, channel, LSB selector, channel, MSB selector
+    ParameterLoopEnd,     // no arguments
+};
+inline constexpr std::size_t kCalTemplateRoleCount = 11;
+
 struct CalTemplates {
-    std::string headerA;              // 408, no arguments
-    std::string header;               // 412, no arguments
-    std::string pitchWheelEvent;      // 160: tick, channel, pitch offset
-    std::string channelPressureEvent; // 161: tick, channel, pressure
-    std::string controlChangeEvent;   // 162: tick, channel, controller, value
-    std::string pitchWheelLoop;       // 1155: channel
-    std::string channelPressureLoop;  // 1156: channel
-    std::string controlChangeLoop;    // 1157: channel, controller
-    std::string loopWrapper;          // 218: the formatted loop body (text)
-    std::string parameterLoop;        // 220: channel, channel, channel, LSB selector, channel,
-                                      //      MSB selector
-    std::string parameterLoopEnd;     // 221, no arguments
+    std::string headerA;
+    std::string header;
+    std::string pitchWheelEvent;
+    std::string channelPressureEvent;
+    std::string controlChangeEvent;
+    std::string pitchWheelLoop;
+    std::string channelPressureLoop;
+    std::string controlChangeLoop;
+    std::string loopWrapper;
+    std::string parameterLoop;
+    std::string parameterLoopEnd;
 };
 
-// Fetches every template by its string id and checks that each one takes exactly the arguments
-// of its role; throws CoreError naming the first template that does not.
-CalTemplates LoadCalTemplates(const std::function<std::string(unsigned id)>& loadString);
-
-// The same from a generated string table; an id missing from the table is an empty text.
-CalTemplates LoadCalTemplates(std::span<const StringTableEntry> table);
+// Fetches every template by its role and checks that each one takes exactly the arguments of
+// its role; throws CoreError naming the first template that does not.
+CalTemplates LoadCalTemplates(const std::function<std::string(CalTemplateRole role)>& loadText);
 
 } // namespace curvio

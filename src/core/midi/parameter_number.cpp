@@ -1,45 +1,8 @@
 #include "core/midi/parameter_number.h"
 
-#include "resources/resource_ids.h"
-
 #include <limits>
 
 namespace curvio {
-
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-} // namespace
-
-std::int32_t ParseDecimalPrefix(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    // Accumulate the magnitude, stopping once it is beyond every 32-bit value.
-    constexpr std::int64_t kCap = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        if (magnitude < kCap) {
-            magnitude = magnitude * 10 + (text[pos] - '0');
-        }
-    }
-    if (magnitude > kCap) {
-        magnitude = kCap;
-    }
-    if (negative) {
-        return static_cast<std::int32_t>(-magnitude);
-    }
-    return static_cast<std::int32_t>(magnitude == kCap ? kCap - 1 : magnitude);
-}
 
 ParameterNumberResult GetParameterNumber(EventKind eventKind,
                                          std::optional<std::int32_t> selectedItemData,
@@ -55,10 +18,7 @@ ParameterNumberResult GetParameterNumber(EventKind eventKind,
         return 0;
     }
     const bool controlChange = eventKind == EventKind::ControlChange;
-    const ParameterRangeError rangeError{
-        controlChange ? IDS_KIND_CONTROLLER
-                      : (eventKind == EventKind::Rpn ? IDS_KIND_RPN : IDS_KIND_NRPN),
-        controlChange ? 127 : 16383};
+    const ParameterRangeError rangeError{eventKind, controlChange ? 127 : 16383};
     std::int32_t number = 0;
     const std::size_t colon = editText.find(':');
     if (!controlChange && colon != std::string_view::npos) {
@@ -75,6 +35,21 @@ ParameterNumberResult GetParameterNumber(EventKind eventKind,
         return rangeError;
     }
     return number;
+}
+
+std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text) {
+    if (!KindHasParameter(kind))
+        return std::nullopt;
+    // Something that reads as no number at all (empty, blanks, letters) is not typed a number.
+    size_t first = text.find_first_not_of(" \t");
+    if (first != std::string_view::npos && (text[first] == '+' || text[first] == '-'))
+        ++first;
+    if (first >= text.size() || text[first] < '0' || text[first] > '9')
+        return std::nullopt;
+    ParameterNumberResult result = GetParameterNumber(kind, std::nullopt, text);
+    if (const auto* number = std::get_if<std::int32_t>(&result))
+        return *number;
+    return std::nullopt;
 }
 
 } // namespace curvio

@@ -2,6 +2,7 @@
 // The parameter number of control change, RPN and NRPN events, taken from what the main frame's
 // parameter box shows: its selected entry's item data, or else its edit text.
 #include "core/document/curve_data.h"
+#include "core/document/document_values.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,10 +11,10 @@
 
 namespace curvio {
 
-// The parameter box entry did not name a valid number. Holds the arguments of the range message
-// (string 227: name, name, maximum), the name given as the id of its resource string.
+// The parameter box entry did not name a valid number. Holds the arguments of the range message:
+// the kind whose number it is (its name is the window layer's to show) and the largest number.
 struct ParameterRangeError {
-    int nameStringId;     // 401 controller, 168 RPN, 169 NRPN
+    EventKind kind;       // ControlChange, Rpn or Nrpn
     std::int32_t maximum; // 127 or 16383
     bool operator==(const ParameterRangeError&) const = default;
 };
@@ -28,9 +29,9 @@ ParameterNumberResult GetParameterNumber(EventKind eventKind,
                                          std::optional<std::int32_t> selectedItemData,
                                          std::string_view editText);
 
-// The decimal reading of the parameter box: leading blanks and a sign are skipped, digits are
-// read up to the first other character, no digit gives 0. Numbers beyond the 32-bit range stay
-// at the nearest 32-bit limit instead of wrapping, so they fail the range check.
-std::int32_t ParseDecimalPrefix(std::string_view text);
+// A number typed into the parameter box of a controller, RPN or NRPN document: 0..127 for a
+// controller; "msb:lsb" (each 0..127) or 0..16383 for RPN and NRPN. Nothing for other kinds,
+// empty text or text that names no valid number.
+std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text);
 
 } // namespace curvio

@@ -1,6 +1,6 @@
 #include "core/sections/section_file.h"
 
-#include "core/midi/parameter_number.h"
+#include "core/decimal_text.h"
 
 #include <algorithm>
 

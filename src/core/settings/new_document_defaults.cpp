@@ -35,7 +35,7 @@ NewDocumentDefaults NewDocumentDefaults::FromStored(std::span<const std::uint8_t
     if (zoom >= kMinZoom && zoom <= kMaxZoom) {
         d.m_zoom = zoom;
     }
-    if (b[24] >= 1 && b[24] <= kMaxBeatsPerMeasure) {
+    if (b[24] >= 1 && b[24] <= kMaxBeats) {
         d.m_beatsPerMeasure = b[24];
     }
     if (IsOneOf(b[25], kBeatUnits)) {

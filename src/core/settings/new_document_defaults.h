@@ -2,6 +2,7 @@
 // The settings every new curve document starts with, kept as one packed record so that the
 // new-document page and each new document read the same bytes.
 #include "core/document/curve_data.h"
+#include "core/document/document_values.h"
 
 #include <array>
 #include <cstddef>
@@ -9,15 +10,6 @@
 #include <span>
 
 namespace curvio {
-
-inline constexpr std::array<std::uint8_t, 6> kBeatUnits{1, 2, 4, 8, 16, 32};
-inline constexpr std::array<std::uint16_t, 15> kTicksPerQuarterChoices{
-    48, 72, 96, 120, 144, 168, 192, 216, 240, 360, 384, 480, 600, 720, 960};
-inline constexpr std::uint8_t kEventKindCount = 5;
-inline constexpr std::uint8_t kChannelCount = 16;
-inline constexpr std::uint8_t kMaxBeatsPerMeasure = 99;
-inline constexpr double kMinZoom = 0.1;
-inline constexpr double kMaxZoom = 1.0;
 
 struct NewDocumentDefaults {
     static constexpr std::size_t kSize = 32;

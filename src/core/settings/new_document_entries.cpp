@@ -1,6 +1,6 @@
 #include "core/settings/new_document_entries.h"
 
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "cal_depth.h"
 #include "cal_template_texts.h"
 #include "core/core_error.h"
-#include "core/midi/cal_templates.h"
+#include "resources/cal_template_ids.h"
 #include "core/midi/cal_writer.h"
 
 #include <gtest/gtest.h>

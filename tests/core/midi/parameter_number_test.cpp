@@ -5,9 +5,9 @@
 namespace curvio {
 namespace {
 
-constexpr ParameterRangeError kControllerRange{401, 127};
-constexpr ParameterRangeError kRpnRange{168, 16383};
-constexpr ParameterRangeError kNrpnRange{169, 16383};
+constexpr ParameterRangeError kControllerRange{EventKind::ControlChange, 127};
+constexpr ParameterRangeError kRpnRange{EventKind::Rpn, 16383};
+constexpr ParameterRangeError kNrpnRange{EventKind::Nrpn, 16383};
 
 TEST(ParameterNumber, ReadsTheEditText) {
     const struct {
@@ -71,6 +71,32 @@ TEST(ParameterNumber, DecimalPrefix) {
     for (const auto& c : cases) {
         EXPECT_EQ(ParseDecimalPrefix(c.text), c.expected) << c.text;
     }
+}
+
+TEST(ParameterNumber, TypedParameterNumbersFollowTheKind) {
+    struct Case {
+        EventKind kind;
+        const char* text;
+        std::optional<std::int32_t> number;
+    };
+    const Case cases[] = {
+        {EventKind::ControlChange, "7", 7},
+        {EventKind::ControlChange, " 127", 127},
+        {EventKind::ControlChange, "128", std::nullopt},
+        {EventKind::ControlChange, "1:2", 1}, // a controller has no colon form
+        {EventKind::Rpn, "1:2", 130},
+        {EventKind::Nrpn, "16383", 16383},
+        {EventKind::Nrpn, "16384", std::nullopt},
+        {EventKind::Rpn, "128:0", std::nullopt},
+        {EventKind::ControlChange, "", std::nullopt},
+        {EventKind::ControlChange, "volume", std::nullopt},
+        {EventKind::ControlChange, "-1", std::nullopt},
+        {EventKind::PitchWheel, "7", std::nullopt},
+        {EventKind::ChannelPressure, "7", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TypedParameterNumber(c.kind, c.text), c.number)
+            << static_cast<int>(c.kind) << " '" << c.text << "'";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The curve document's commands in-process, through its command routing as menus and
 // accelerators reach it, and its dialogs driven from their own modal loops.
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
 #include "docframe/curve_pane.h"

@@ -4,7 +4,7 @@
 #include "main_frame_fixture.h"
 #include "support/dialog_driver.h"
 
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 #include "core/document/curve_ops.h"
 #include "core/midi/smf_image.h"
 #include "document/curvio_doc.h"

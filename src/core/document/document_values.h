@@ -1,24 +1,26 @@
 #pragma once
-// What the main frame's toolbar controls show of a curve document, and how a control's text or
-// selection becomes a document value again.
+// The ranges and text forms of a curve document's settings, shared by the toolbar controls, the
+// document's dialogs and commands, and the new-document defaults.
+#include "core/decimal_text.h"
 #include "core/document/curve_data.h"
-#include "core/settings/new_document_defaults.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace curvio {
 
-// Items of the beat unit list (kBeatUnits) and the time base list (text "%d", item data the
-// number).
-inline constexpr std::array<int, 15> kTpqnValues{48,  72,  96,  120, 144, 168, 192, 216,
-                                                 240, 360, 384, 480, 600, 720, 960};
+inline constexpr std::array<std::uint8_t, 6> kBeatUnits{1, 2, 4, 8, 16, 32};
+// Items of the time base lists (text "%d", item data the number).
+inline constexpr std::array<std::uint16_t, 15> kTicksPerQuarterChoices{
+    48, 72, 96, 120, 144, 168, 192, 216, 240, 360, 384, 480, 600, 720, 960};
+inline constexpr std::uint8_t kEventKindCount = 5;
+inline constexpr std::uint8_t kChannelCount = 16;
+inline constexpr double kMinZoom = 0.1;
+inline constexpr double kMaxZoom = 1.0;
 // The zoom list shows 100% down to 10%; index 0 is zoom 1.0.
 inline constexpr int kZoomItems = 10;
-inline constexpr int kChannels = 16;
 
 int ZoomToIndex(double zoom);
 double IndexToZoom(int index);
@@ -38,11 +40,6 @@ inline constexpr int kBeatsSmallStep = 1;
 inline constexpr int kBeatsLargeStep = 10;
 // The beats edit's text as an integer: 0 or less gives 1, 100 or more gives 99.
 std::uint8_t ParseBeatsText(std::string_view text);
-
-// A number typed into the parameter box of a controller, RPN or NRPN document: 0..127 for a
-// controller; "msb:lsb" (each 0..127) or 0..16383 for RPN and NRPN. Nothing for other kinds,
-// empty text or text that names no valid number.
-std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text);
 
 // Whether the kind takes a parameter number (and so the parameter box is enabled).
 inline bool KindHasParameter(EventKind kind) {

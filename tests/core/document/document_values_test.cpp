@@ -1,11 +1,11 @@
-#include "core/bars/toolbar_values.h"
+#include "core/document/document_values.h"
 
 #include <gtest/gtest.h>
 
 namespace curvio {
 namespace {
 
-TEST(ToolbarValues, ZoomIndexesRunFromFullSizeDownToATenth) {
+TEST(DocumentValues, ZoomIndexesRunFromFullSizeDownToATenth) {
     for (int index = 0; index < kZoomItems; ++index)
         EXPECT_EQ(ZoomToIndex(IndexToZoom(index)), index);
     EXPECT_EQ(ZoomToIndex(1.0), 0);
@@ -17,7 +17,7 @@ TEST(ToolbarValues, ZoomIndexesRunFromFullSizeDownToATenth) {
     EXPECT_DOUBLE_EQ(IndexToZoom(6), 0.4);
 }
 
-TEST(ToolbarValues, EditTextsAreForcedIntoTheirRanges) {
+TEST(DocumentValues, EditTextsAreForcedIntoTheirRanges) {
     struct StepCase {
         const char* text;
         double step;
@@ -53,32 +53,6 @@ TEST(ToolbarValues, EditTextsAreForcedIntoTheirRanges) {
          {BeatsCase{"4", 4}, BeatsCase{"0", 1}, BeatsCase{"-3", 1}, BeatsCase{"", 1},
           BeatsCase{"99", 99}, BeatsCase{"150", 99}, BeatsCase{"100", 99}, BeatsCase{"7 beats", 7}})
         EXPECT_EQ(ParseBeatsText(c.text), c.beats) << c.text;
-}
-
-TEST(ToolbarValues, TypedParameterNumbersFollowTheKind) {
-    struct Case {
-        EventKind kind;
-        const char* text;
-        std::optional<std::int32_t> number;
-    };
-    const Case cases[] = {
-        {EventKind::ControlChange, "7", 7},
-        {EventKind::ControlChange, " 127", 127},
-        {EventKind::ControlChange, "128", std::nullopt},
-        {EventKind::ControlChange, "1:2", 1}, // a controller has no colon form
-        {EventKind::Rpn, "1:2", 130},
-        {EventKind::Nrpn, "16383", 16383},
-        {EventKind::Nrpn, "16384", std::nullopt},
-        {EventKind::Rpn, "128:0", std::nullopt},
-        {EventKind::ControlChange, "", std::nullopt},
-        {EventKind::ControlChange, "volume", std::nullopt},
-        {EventKind::ControlChange, "-1", std::nullopt},
-        {EventKind::PitchWheel, "7", std::nullopt},
-        {EventKind::ChannelPressure, "7", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TypedParameterNumber(c.kind, c.text), c.number)
-            << static_cast<int>(c.kind) << " '" << c.text << "'";
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "core/bars/toolbar_values.h"
-
-#include "core/midi/parameter_number.h"
+#include "core/document/document_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,21 +42,6 @@ std::string SpinStepText(std::string_view text, int direction, bool large) {
 std::uint8_t ParseBeatsText(std::string_view text) {
     std::int32_t value = ParseDecimalPrefix(text);
     return static_cast<std::uint8_t>(std::clamp<std::int32_t>(value, kMinBeats, kMaxBeats));
-}
-
-std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text) {
-    if (!KindHasParameter(kind))
-        return std::nullopt;
-    // Something that reads as no number at all (empty, blanks, letters) is not typed a number.
-    size_t first = text.find_first_not_of(" \t");
-    if (first != std::string_view::npos && (text[first] == '+' || text[first] == '-'))
-        ++first;
-    if (first >= text.size() || text[first] < '0' || text[first] > '9')
-        return std::nullopt;
-    ParameterNumberResult result = GetParameterNumber(kind, std::nullopt, text);
-    if (const auto* number = std::get_if<std::int32_t>(&result))
-        return *number;
-    return std::nullopt;
 }
 
 } // namespace curvio
