@@ -5,7 +5,7 @@
 #include "commands.h"
 #include "core/presets/preset_import.h"
 #include "core/document/cvd_file.h"
-#include "core/midi/parameter_number.h"
+#include "core/decimal_text.h"
 #include "core/settings/canvas_geometry.h"
 #include "file_output.h"
 

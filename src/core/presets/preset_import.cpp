@@ -1,7 +1,7 @@
 #include "core/presets/preset_import.h"
 
 #include "core/document/curve_ops.h"
-#include "core/midi/parameter_number.h"
+#include "core/decimal_text.h"
 
 #include <algorithm>
 #include <array>
