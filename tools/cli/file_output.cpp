@@ -11,7 +11,9 @@ namespace {
 std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& path) {
     for (unsigned n = 0;; ++n) {
         std::filesystem::path candidate = path;
-        candidate += "." + std::to_string(n) + ".tmp";
+        candidate += ".";
+        candidate += std::to_string(n);
+        candidate += ".tmp";
         // A folder that cannot be looked into fails at the write that follows.
         std::error_code ec;
         if (!std::filesystem::exists(candidate, ec) || ec)
