@@ -4,9 +4,9 @@
 // for undo and keeps the modified flag and the frame titles in step.
 #include "core/document/curve_data.h"
 #include "core/document/curve_history.h"
-#include "framework/document.h"
-#include "framework/user_prompt.h"
-#include "mainframe/toolbar_document.h"
+#include "framework/docview/document.h"
+#include "framework/system/user_prompt.h"
+#include "services/toolbar_document.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The link to the host sequencer: one DDE request or one DDE execute on the host's service
 // "wincake", topic "System". The object keeps no state; each call sets up its own DDEML
 // instance and conversation and tears them down before it returns.
-#include "framework/user_prompt.h"
+#include "framework/system/user_prompt.h"
 
 #include <windows.h>
 #include <string>

@@ -1,7 +1,7 @@
 #include "bar_test_frame.h"
 
-#include "framework/bar_state.h"
-#include "framework/registry_key.h"
+#include "framework/bars/bar_state.h"
+#include "framework/system/registry_key.h"
 #include "win/support/per_test_names.h"
 
 #include <gtest/gtest.h>

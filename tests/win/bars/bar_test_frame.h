@@ -1,9 +1,9 @@
 #pragma once
 // A bare frame for the control bar tests: a window with a bar site that lays its bars out on
 // every size change and records what is left for the client window.
-#include "framework/bar_site.h"
-#include "framework/resource_module.h"
-#include "framework/toolbar_ex.h"
+#include "framework/bars/bar_site.h"
+#include "framework/system/resource_module.h"
+#include "common/toolbar_ex.h"
 
 #include "bars_test_ids.h"
 

@@ -1,7 +1,7 @@
 #include "bar_test_frame.h"
 
-#include "framework/dialog.h"
-#include "framework/dialog_font.h"
+#include "framework/dialogs/dialog.h"
+#include "common/dialog_font.h"
 
 #include <gtest/gtest.h>
 

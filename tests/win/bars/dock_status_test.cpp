@@ -1,7 +1,7 @@
 #include "bar_test_frame.h"
 
-#include "framework/dialog_bar.h"
-#include "framework/status_bar.h"
+#include "framework/bars/dialog_bar.h"
+#include "framework/bars/status_bar.h"
 
 #include <gtest/gtest.h>
 

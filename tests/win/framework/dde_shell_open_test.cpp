@@ -1,11 +1,11 @@
 // The shell's DDE open: a DDEML client on another thread talks to the main frame the way the
 // shell does when a document is double-clicked.
-#include "framework/doc_template.h"
-#include "framework/document.h"
-#include "framework/mdi_child_wnd.h"
-#include "framework/mdi_frame_wnd.h"
-#include "framework/view.h"
-#include "framework/win_app.h"
+#include "framework/docview/doc_template.h"
+#include "framework/docview/document.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/mdi_frame_wnd.h"
+#include "framework/docview/view.h"
+#include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The document/view machinery in-process: a multiple-document template over a main MDI frame,
 // with a small document whose file is its text.
-#include "framework/doc_template.h"
-#include "framework/document.h"
-#include "framework/mdi_child_wnd.h"
-#include "framework/mdi_frame_wnd.h"
-#include "framework/resource_module.h"
-#include "framework/view.h"
-#include "framework/win_app.h"
+#include "framework/docview/doc_template.h"
+#include "framework/docview/document.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/mdi_frame_wnd.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/view.h"
+#include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
 
 #include <gtest/gtest.h>

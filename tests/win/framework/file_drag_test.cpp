@@ -1,6 +1,6 @@
 // The pieces of a file drag: the data object with its one file list and the drop source.
-#include "framework/file_drag.h"
-#include "framework/file_drop.h"
+#include "framework/ole/file_drag.h"
+#include "framework/ole/file_drop.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>

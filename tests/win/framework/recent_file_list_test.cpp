@@ -1,4 +1,4 @@
-#include "framework/recent_file_list.h"
+#include "framework/docview/recent_file_list.h"
 
 #include <gtest/gtest.h>
 

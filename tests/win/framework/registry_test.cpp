@@ -1,4 +1,4 @@
-#include "framework/registry_profile.h"
+#include "framework/system/registry_profile.h"
 #include "win/support/per_test_names.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The scroll view in a plain parent (its own scroll bars) and in a parent that shares its bars
 // with its panes, driven by scroll bar messages and the mouse wheel.
-#include "framework/scroll_view.h"
+#include "framework/docview/scroll_view.h"
 
 #include <gtest/gtest.h>
 

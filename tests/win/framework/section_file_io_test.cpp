@@ -1,6 +1,6 @@
 // Section files on disk: what is read comes back as written, a missing file is an empty model,
 // and a save that cannot be completed says so and leaves the file before it untouched.
-#include "framework/section_file_io.h"
+#include "framework/system/section_file_io.h"
 
 #include <gtest/gtest.h>
 

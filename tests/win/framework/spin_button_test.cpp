@@ -2,8 +2,8 @@
 // posted before the press, so its repeat loop reads them in order. The test button records the
 // steps it makes and the repeat timer intervals it asks for instead of starting real timers.
 // Its drawing is printed into a picture, with a recording visual style or with none.
-#include "framework/spin_button.h"
-#include "framework/step_spin_buttons.h"
+#include "common/spin_button.h"
+#include "common/step_spin_buttons.h"
 #include "win/support/gdi_picture.h"
 
 #include <gtest/gtest.h>

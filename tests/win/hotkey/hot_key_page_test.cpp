@@ -3,7 +3,7 @@
 // holds is reported while the key registered before stays in force and in the control.
 #include "hot_key_probe.h"
 #include "main_frame_fixture.h"
-#include "mainframe/settings/settings_store.h"
+#include "settings/settings_store.h"
 #include "support/dialog_driver.h"
 #include "win_test_support.h"
 

@@ -3,7 +3,7 @@
 #include "hot_key_probe.h"
 #include "main_frame_fixture.h"
 
-#include "mainframe/switch_hot_key.h"
+#include "host/switch_hot_key.h"
 #include "resources/window_messages.h"
 #include "wait_until.h"
 #include "win_test_support.h"

@@ -1,5 +1,5 @@
 // The process list: every running process with the full path of its program file.
-#include "mainframe/process_list.h"
+#include "host/process_list.h"
 
 #include "win_test_support.h"
 

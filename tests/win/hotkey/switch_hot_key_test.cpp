@@ -4,7 +4,7 @@
 #include "main_frame_fixture.h"
 
 #include "support/dialog_driver.h"
-#include "mainframe/host_window.h"
+#include "host/host_window.h"
 #include "resources/window_messages.h"
 #include "wait_until.h"
 #include "win_test_support.h"

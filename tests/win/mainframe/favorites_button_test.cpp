@@ -1,7 +1,7 @@
 #include "main_frame_fixture.h"
 
-#include "framework/file_dialog.h"
-#include "mainframe/favorites_button.h"
+#include "framework/docview/file_dialog.h"
+#include "common/favorites_button.h"
 
 #include <commdlg.h>
 

@@ -2,11 +2,12 @@
 // page shows the frame's settings, OK and Apply store what the controls hold (numbers brought
 // into their ranges), Cancel stores nothing, and help goes to the control's or the page's topic.
 #include "core/settings/new_document_entries.h"
-#include "framework/property_sheet.h"
+#include "framework/dialogs/property_sheet.h"
 #include "main_frame_fixture.h"
-#include "mainframe/settings/settings_store.h"
+#include "settings/settings_store.h"
 #include "support/dialog_driver.h"
 #include "win_test_support.h"
+#include "document/canvas.h"
 
 #include <windowsx.h>
 
@@ -262,8 +263,8 @@ TEST_F(OptionsSheetTest, OkOnTheGeneralPageStoresItsSwitchesAndRemakesTheCanvas)
     EXPECT_FALSE(general.m_bPreviewPopup);
     EXPECT_EQ(general.m_nCanvasWidthFactor, 3);
     EXPECT_EQ(general.m_nCanvasHeightFactor, 2);
-    EXPECT_EQ(m_frame->m_canvas.width, halfWidth * 4);
-    EXPECT_EQ(m_frame->m_canvas.height, halfHeight * 3);
+    EXPECT_EQ(CurrentCanvas().width, halfWidth * 4);
+    EXPECT_EQ(CurrentCanvas().height, halfHeight * 3);
 
     // The close of the main window writes them.
     CloseFrame(m_frame);

@@ -9,15 +9,16 @@
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
 #include "editor/curvio_view.h"
-#include "framework/control_bar.h"
-#include "framework/doc_template.h"
-#include "framework/mdi_frame_wnd.h"
-#include "framework/resource_module.h"
-#include "framework/win_app.h"
+#include "framework/bars/control_bar.h"
+#include "framework/docview/doc_template.h"
+#include "framework/docview/mdi_frame_wnd.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 #include "win/support/resource_fixture.h"
 #include "win_test_support.h"
+#include "services/program_services.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ namespace {
 
 using curvio::CCurvioDocData;
 
-class RecordingApp : public CWinApp {
+class RecordingApp : public CProgramApp {
 public:
     int DoMessageBox(const char*, UINT, UINT) override { return IDOK; }
 };
@@ -62,7 +63,7 @@ void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) {
 class CurvioViewTest : public curvio::test::ResourceModuleTest {
 protected:
     void SetUp() override {
-        SetCurrentCanvas(curvio::ComputeCanvasGeometry(1280, 1024, 1, 1));
+        m_app.m_canvas = curvio::ComputeCanvasGeometry(1280, 1024, 1, 1);
         m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, CCurvioView>(IDR_CURVETYPE));
         m_frame = new CRecordingFrame;
         ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
@@ -406,7 +407,7 @@ TEST_F(CurvioViewTest, CentringAndANewCanvasSizeThatMakesThePictureAgain) {
     EXPECT_EQ(m_view->GetTotalSize().cy, 1024);
 
     const curvio::CanvasGeometry larger = curvio::ComputeCanvasGeometry(1280, 1024, 3, 2);
-    SetCurrentCanvas(larger);
+    m_app.m_canvas = larger;
     const curvio::PointTime time = m_doc->Data().m_times[1];
     m_view->RecreateCanvas();
     EXPECT_EQ(m_view->Painter().Picture().Get().Width(), larger.width);
