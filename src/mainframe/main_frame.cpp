@@ -22,6 +22,7 @@
 #include "host/track_number_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_shortcuts.h"
+#include "mainframe/presets/import_presets_command.h"
 #include "settings/launch_entry.h"
 #include "host/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
@@ -87,6 +88,10 @@ CMainFrame::CMainFrame()
       m_pInstrumentNames(std::make_unique<CInstrumentNames>(ProgramFolder())),
       m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
+    MapCommand(ID_FILE_IMPORTPRESETS, [this] {
+        const CProgramApp* app = GetProgramApp();
+        RunImportPresetsCommand(m_hWnd, app ? app->m_canvas.bandTop : 0);
+    });
     m_settings.ReadAtConstruction();
     MapCommandRange(ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST, [this](UINT id) {
         if (m_instrumentDisplay.ChooseMenuItem(id))

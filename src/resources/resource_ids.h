@@ -402,3 +402,20 @@
 #define IDS_USER_TOOL_EDIT_TITLE 237
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
+
+// Importing the presets of an older version: the command, the file filter and folder browser
+// title, the messages, and the question before a document is replaced (buttons Yes, No and
+// Yes to all end it with their ids).
+#define ID_FILE_IMPORTPRESETS 32836
+#define IDS_PRESET_FOLDER_TITLE 239
+#define IDS_PRESET_FILE_FILTER 1019
+#define IDS_PRESET_WRITE_FAILED 1020
+#define IDS_PRESET_REPLACE_QUESTION 1021
+#define IDS_PRESET_CHOOSE_OTHER_NAME 1022
+#define IDS_PRESET_READ_ONLY 1023
+#define IDS_PRESET_NONE_FOUND 1024
+#define IDS_PRESET_SAME_FILE 61942
+#define IDD_REPLACE_QUESTION 148
+#define IDC_REPLACE_QUESTION_TEXT 1014
+#define IDC_REPLACE_QUESTION_ICON 1015
+#define IDC_YES_TO_ALL 8
