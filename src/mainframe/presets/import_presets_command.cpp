@@ -4,12 +4,14 @@
 #include "core/core_error.h"
 #include "core/midi/template_format.h"
 #include "core/presets/preset_file_name.h"
+#include "core/sections/section_file.h"
 #include "framework/docview/app_prompt.h"
 #include "framework/docview/file_dialog.h"
 #include "framework/system/resource_module.h"
 #include "mainframe/presets/replace_question_dialog.h"
 #include "resources/resource_ids.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 namespace {
@@ -24,23 +26,47 @@ std::optional<std::string> ChoosePresetFile(HWND owner) {
     return RunFileDialog(owner, options);
 }
 
+// Starts the folder browser on its root, so that OK without a click chooses the favorites
+// folder itself (some browsers otherwise answer OK without a selection with the desktop).
+int CALLBACK SelectRootWhenShown(HWND browser, UINT msg, LPARAM, LPARAM) {
+    if (msg != BFFM_INITIALIZED)
+        return 0;
+    if (HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr)) {
+        const auto root =
+            reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        if (root)
+            SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(root));
+    }
+    return 0;
+}
+
+// Whether `folder` is `root` or lies below it (letters compared without case).
+bool IsAtOrBelow(const std::string& folder, const std::string& root) {
+    return folder.size() >= root.size() &&
+           curvio::EqualsNoCase(std::string_view(folder).substr(0, root.size()), root) &&
+           (folder.size() == root.size() || folder[root.size()] == '\\');
+}
+
 // The folder browser shows only the favorites folder and the folders below it.
 std::optional<std::string> ChooseDocumentFolder(HWND owner) {
     const std::string title = LoadResString(IDS_PRESET_FOLDER_TITLE);
+    const std::string root = FavoritesRootFolder();
     char chosen[MAX_PATH] = {};
     BROWSEINFOA info{};
     info.hwndOwner = owner;
-    info.pidlRoot = ILCreateFromPathA(FavoritesRootFolder().c_str());
+    info.pidlRoot = ILCreateFromPathA(root.c_str());
     info.pszDisplayName = chosen;
     info.lpszTitle = title.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
+    info.lpfn = SelectRootWhenShown;
     PIDLIST_ABSOLUTE picked = SHBrowseForFolderA(&info);
     const bool ok = picked && SHGetPathFromIDListA(picked, chosen);
     if (picked)
         CoTaskMemFree(picked);
     if (info.pidlRoot)
         ILFree(const_cast<PIDLIST_ABSOLUTE>(info.pidlRoot));
-    if (!ok)
+    // Only the favorites folder and the folders below it may receive the documents.
+    if (!ok || (info.pidlRoot && !IsAtOrBelow(chosen, root)))
         return std::nullopt;
     std::string folder = chosen;
     if (folder.empty() || folder.back() != '\\')
