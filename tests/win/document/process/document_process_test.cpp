@@ -1,6 +1,6 @@
 // The curve document in the running program: curvio.exe opens a file given on its command line,
 // saves it on File Save, and refuses a damaged file with the damaged-document message.
-#include "../app/win_test_support.h"
+#include "../../app/win_test_support.h"
 
 #include "core/document/cvd_file.h"
 #include "resources/resource_ids.h"
