@@ -2,6 +2,7 @@
 
 #include "core/document/curve_ops.h"
 #include "core/decimal_text.h"
+#include "core/saturate.h"
 
 #include <algorithm>
 #include <array>
@@ -53,11 +54,6 @@ constexpr std::array<KeyPair, 4> kPixelYKeys{
 constexpr std::int64_t kValueShift = 8128;
 // The old window's band was 128 pixels high with its middle at row 64.
 constexpr std::int64_t kPixelBandMiddle = 64;
-
-std::int32_t Saturate32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 std::optional<std::int32_t> IntegerKey(const SectionLines& lines, std::string_view key) {
     if (const std::optional<std::string> value = SectionFile::GetValue(lines, key))
@@ -143,7 +139,7 @@ void ConvertPresetPixelKeys(SectionFile& file, std::uint16_t tpqn) {
         for (const KeyPair& key : kPixelXKeys)
             convert(key, [&](std::int32_t x) {
                 const std::int64_t scaled = std::int64_t{std::max(x, 0)} * tpqn / 120;
-                return Saturate32(static_cast<std::int64_t>(std::trunc(scaled / zoom)));
+                return TruncSaturate<std::int32_t>(static_cast<double>(scaled) / zoom);
             });
         for (const KeyPair& key : kPixelYKeys)
             convert(key, [](std::int32_t y) {
