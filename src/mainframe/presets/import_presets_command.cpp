@@ -51,10 +51,14 @@ bool IsAtOrBelow(const std::string& folder, const std::string& root) {
 std::optional<std::string> ChooseDocumentFolder(HWND owner) {
     const std::string title = LoadResString(IDS_PRESET_FOLDER_TITLE);
     const std::string root = FavoritesRootFolder();
+    // The favorites folder is made when it is missing, so that it can be the browser's root;
+    // only where it cannot be made does the browser offer every folder.
+    CreateDirectoryA(root.c_str(), nullptr);
     char chosen[MAX_PATH] = {};
     BROWSEINFOA info{};
     info.hwndOwner = owner;
     info.pidlRoot = ILCreateFromPathA(root.c_str());
+    const bool rooted = info.pidlRoot != nullptr;
     info.pszDisplayName = chosen;
     info.lpszTitle = title.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
@@ -63,10 +67,10 @@ std::optional<std::string> ChooseDocumentFolder(HWND owner) {
     const bool ok = picked && SHGetPathFromIDListA(picked, chosen);
     if (picked)
         CoTaskMemFree(picked);
-    if (info.pidlRoot)
+    if (rooted)
         ILFree(const_cast<PIDLIST_ABSOLUTE>(info.pidlRoot));
     // Only the favorites folder and the folders below it may receive the documents.
-    if (!ok || (info.pidlRoot && !IsAtOrBelow(chosen, root)))
+    if (!ok || (rooted && !IsAtOrBelow(chosen, root)))
         return std::nullopt;
     std::string folder = chosen;
     if (folder.empty() || folder.back() != '\\')
