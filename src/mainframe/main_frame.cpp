@@ -21,8 +21,10 @@
 #include "framework/docview/view.h"
 #include "host/track_number_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
+#include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
 #include "mainframe/presets/import_presets_command.h"
+#include "settings/accelerator_table.h"
 #include "settings/launch_entry.h"
 #include "host/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
@@ -53,17 +55,6 @@ constexpr UINT kBarCommands[] = {ID_VIEW_TOOLBAR, ID_VIEW_EVENTBAR,      ID_VIEW
                                  ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR,
                                  ID_VIEW_DOCBAR};
 
-curvio::AcceleratorTable EntriesOf(HACCEL table) {
-    const int count = table ? CopyAcceleratorTableA(table, nullptr, 0) : 0;
-    std::vector<ACCEL> accels(static_cast<size_t>(count));
-    if (count > 0)
-        CopyAcceleratorTableA(table, accels.data(), count);
-    curvio::AcceleratorTable entries;
-    for (const ACCEL& a : accels)
-        entries.push_back({a.fVirt, 0, a.key, a.cmd});
-    return entries;
-}
-
 // The folder of the program file, where the program keeps its instrument definitions and tips.
 std::string ProgramFolder() {
     const std::string& exe = GetApp()->m_strExePath;
@@ -71,14 +62,6 @@ std::string ProgramFolder() {
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
-// Nothing for an empty table: the program then translates no keys.
-HACCEL CreateTable(const curvio::AcceleratorTable& entries) {
-    std::vector<ACCEL> accels;
-    for (const curvio::AcceleratorEntry& e : entries)
-        accels.push_back({e.m_fVirt, e.m_key, e.m_cmd});
-    return accels.empty() ? nullptr
-                          : CreateAcceleratorTableA(accels.data(), static_cast<int>(accels.size()));
-}
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -151,12 +134,12 @@ bool CMainFrame::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateCon
     // The frame's table from here on is always one the frame created and destroys.
     const HACCEL builtIn = m_hAccelTable;
     const std::optional<curvio::AcceleratorTable> stored = m_settings.ReadAccelerators();
-    HACCEL table = stored ? CreateTable(*stored) : nullptr;
+    HACCEL table = stored ? CreateAcceleratorTable(*stored) : nullptr;
     if (stored && (table || stored->empty())) {
         m_settings.m_accelerators = *stored;
     } else {
         m_settings.m_accelerators = EntriesOf(builtIn);
-        table = CreateTable(m_settings.m_accelerators);
+        table = CreateAcceleratorTable(m_settings.m_accelerators);
     }
     m_hAccelTable = table;
     return true;
@@ -302,6 +285,25 @@ void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
 
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
     return m_bars.GetParameterNumber(kind);
+}
+
+void CMainFrame::InstallAccelerators(const curvio::AcceleratorTable& table) {
+    if (m_hAccelTable)
+        DestroyAcceleratorTable(m_hAccelTable);
+    m_hAccelTable = CreateAcceleratorTable(table);
+    m_settings.m_accelerators = table;
+}
+
+std::optional<std::string> CMainFrame::CommandMenuText(UINT command) const {
+    // The menu bar in use first, then the menus of the document types that are not shown now.
+    std::vector<HMENU> menus{GetMenu(m_hWnd)};
+    if (CWinApp* app = GetApp())
+        for (const auto& docTemplate : app->DocTemplates())
+            menus.push_back(docTemplate->m_hMenuShared);
+    for (HMENU menu : menus)
+        if (std::optional<std::string> text = CommandItemText(menu, command))
+            return text;
+    return std::nullopt;
 }
 
 std::vector<curvio::UserTool> CMainFrame::StoredUserTools() const {

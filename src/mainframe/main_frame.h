@@ -56,6 +56,8 @@ public:
     const CUserTools& UserTools() const { return m_userTools; }
     // Stores the user tools in place of the stored ones and uses them in the Tools menu; the
     // result is the first registry error, ERROR_SUCCESS when all was stored.
+    void InstallAccelerators(const curvio::AcceleratorTable& table) override;
+    std::optional<std::string> CommandMenuText(UINT command) const override;
     std::vector<curvio::UserTool> StoredUserTools() const override;
     LONG StoreUserTools(const std::vector<curvio::UserTool>& tools) override {
         return m_userTools.StoreUserTools(m_settings, tools);

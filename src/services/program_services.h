@@ -6,6 +6,7 @@
 #include "core/document/curve_data.h"
 #include "core/midi/parameter_number.h"
 #include "core/menus/user_tools.h"
+#include "core/settings/accelerators.h"
 #include "core/settings/canvas_geometry.h"
 #include "framework/docview/win_app.h"
 
@@ -61,6 +62,12 @@ public:
     virtual HFONT DialogFont() const = 0;
     // Keeps or removes the launch entry as the general options say.
     virtual void ApplyLaunchEntry() = 0;
+    // Makes the table the main window's keyboard shortcuts, for its own key translation and for
+    // the menus' shortcut texts; it is stored at the next close.
+    virtual void InstallAccelerators(const curvio::AcceleratorTable& table) = 0;
+    // The text of the command's item in the main window's menus (with its mnemonic, without a
+    // shortcut text), or nothing when no menu holds the command.
+    virtual std::optional<std::string> CommandMenuText(UINT command) const = 0;
     // The user tools as they are stored now.
     virtual std::vector<curvio::UserTool> StoredUserTools() const = 0;
     // Stores the user tools and uses them in the Tools menu; the first registry error, or

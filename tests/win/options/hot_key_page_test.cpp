@@ -18,7 +18,7 @@ namespace {
 
 using curvio::HotKey;
 
-constexpr int kHotKeyPage = 2;
+constexpr int kHotKeyPage = 3;
 constexpr int kApplyButton = 12321;
 const HotKey kStoredKey{VK_F9, HotKey::kModControl | HotKey::kModShift};
 constexpr UINT kStoredRegistered = MOD_CONTROL | MOD_SHIFT;

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kApplyButton = 12321;
-// The output page comes after the general, new-document and hot key pages.
-constexpr int kOutputPage = 3;
+// The output page comes after the general, new-document, keyboard and hot key pages.
+constexpr int kOutputPage = 4;
 
 HWND Page(HWND sheet) {
     return PropSheet_GetCurrentPageHwnd(sheet);
@@ -156,8 +156,8 @@ TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsPagesAndCancelKeepsThem) {
                          reinterpret_cast<LPARAM>(&item));
             titles.push_back(title);
         }
-        EXPECT_EQ(titles, (std::vector<std::string>{"General", "New Document", "Hot Key", "Output",
-                                                    "User Tools"}));
+        EXPECT_EQ(titles, (std::vector<std::string>{"General", "New Document", "Keyboard",
+                                                    "Hot Key", "Output", "User Tools"}));
 
         HWND page = Page(sheet);
         ASSERT_NE(GetDlgItem(page, IDC_OPT_CANVAS_WIDTH), nullptr);
