@@ -467,10 +467,9 @@
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
 
-// Importing the presets of an older version: the command, the file filter and folder browser
-// title, the messages, and the question before a document is replaced (buttons Yes, No and
-// Yes to all end it with their ids).
-#define ID_FILE_IMPORTPRESETS 32836
+// Importing the presets of an older version (the command is listed with the commands above):
+// the file filter and folder browser title, the messages, and the question before a document
+// is replaced (buttons Yes, No and Yes to all end it with their ids).
 #define IDS_PRESET_FOLDER_TITLE 239
 #define IDS_PRESET_FILE_FILTER 1019
 #define IDS_PRESET_WRITE_FAILED 1020
