@@ -107,11 +107,14 @@ if(NOT left STREQUAL expected_left)
   message(FATAL_ERROR "the output folder holds ${left}, expected ${expected_left}")
 endif()
 
-# A file without presets and a folder that does not exist are refused.
+# A file without presets, a folder given as the preset file and an output folder that does not
+# exist are refused.
 run_import(2 ${PROGRAM_FIXTURES}/no_presets.ini -o ${PROGRAM_OUT_DIR})
 expect_error("no_presets\\.ini: the file holds no preset")
 run_import(2 ${ini} -o ${PROGRAM_OUT_DIR}/missing)
 expect_error("missing: no such folder")
+run_import(2 ${PROGRAM_FIXTURES} -o ${PROGRAM_OUT_DIR})
+expect_error("is a folder, not a file")
 run_import(1 ${ini})
 expect_error("no output folder given")
 

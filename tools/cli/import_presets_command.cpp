@@ -7,11 +7,10 @@
 #include "core/document/cvd_file.h"
 #include "core/decimal_text.h"
 #include "core/settings/canvas_geometry.h"
+#include "file_input.h"
 #include "file_output.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -133,14 +132,10 @@ int RunImportPresets(Args args, std::ostream& out, std::ostream& err) {
         err << kUsage;
         return 1;
     }
-    std::ifstream in(options->file, std::ios::binary);
-    if (!in) {
-        err << "curvio-cli: " << options->file << ": cannot open the file\n";
-        return 2;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        err << "curvio-cli: " << options->file << ": cannot read the file\n";
+    std::string error;
+    const std::optional<std::string> text = ReadFileWhole(options->file, error);
+    if (!text) {
+        err << "curvio-cli: " << options->file << ": " << error << "\n";
         return 2;
     }
     std::error_code ec;
@@ -150,7 +145,7 @@ int RunImportPresets(Args args, std::ostream& out, std::ostream& err) {
     }
 
     SectionFile file(options->file);
-    file.Parse(text);
+    file.Parse(*text);
     const PresetConversion conversion = ConvertPresets(file, options->bandTop);
     for (const std::string& section : conversion.notPresets)
         err << "curvio-cli: " << options->file << ": section [" << section
