@@ -1,6 +1,7 @@
 // Canvas rendering on the largest canvas (factors 9 and 9 on a 1920 x 1080 screen): a full
 // rendering, the visible-region rendering of each editing step, and a plain memset of the same
-// bytes as the bandwidth bound.
+// bytes as the bandwidth bound. Aims: the full rendering within 2x of the memset, timed side by
+// side; the visible rendering of an editing step within 1 ms.
 #include "core/document/curve_ops.h"
 #include "core/raster/canvas_render.h"
 #include "core/raster/picture.h"
@@ -8,8 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace curvio {
 namespace {
@@ -109,6 +113,39 @@ void BM_MemsetBound(benchmark::State& state) {
                             static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_MemsetBound)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The full rendering and the memset of the same picture, one after the other in every
+// iteration, so both meet the same load on a shared machine. Counters: the median time of
+// each in milliseconds and their ratio.
+void BM_RenderFullBesideMemset(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const CanvasGeometry g = LargestCanvas();
+    PictureBuffer canvas(g.width, g.height);
+    const CCurvioDocData doc = Curve(1000, 0, g.width - 1, g.bandTop);
+    std::vector<double> render;
+    std::vector<double> memset;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        std::memset(canvas.Get().Bits(), 0, canvas.Get().SizeBytes());
+        benchmark::ClobberMemory();
+        const Clock::time_point between = Clock::now();
+        RenderCanvas(canvas.Get(), doc, g.bandTop, canvas.Get().Bounds());
+        benchmark::DoNotOptimize(canvas.Get().Bits());
+        benchmark::ClobberMemory();
+        const Clock::time_point end = Clock::now();
+        memset.push_back(std::chrono::duration<double, std::milli>(between - start).count());
+        render.push_back(std::chrono::duration<double, std::milli>(end - between).count());
+    }
+    state.counters["render_ms"] = Median(render);
+    state.counters["memset_ms"] = Median(memset);
+    state.counters["ratio"] = Median(render) / Median(memset);
+}
+BENCHMARK(BM_RenderFullBesideMemset)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace curvio

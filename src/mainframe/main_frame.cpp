@@ -26,6 +26,7 @@
 #include "mainframe/presets/import_presets_command.h"
 #include "settings/accelerator_table.h"
 #include "settings/launch_entry.h"
+#include "host/curve_sender.h"
 #include "host/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
 #include "options/options_sheet.h"
@@ -34,6 +35,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -168,23 +170,32 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     LoadBarState(*m_site, GetApp()->Profile(), BarStateBase());
     m_settings.ReadAtWindowCreation();
     m_settings.PlaceMainWindow(m_hWnd);
+    // A stored picture that cannot be shown leaves the plain workspace colour, without a word:
+    // the user chose it before and is told when choosing another.
+    m_background.Attach(m_hWndMDIClient);
+    m_background.Load(m_settings.m_strBackgroundPicture);
     // The program works on without the switch hot key when another program holds the key.
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
     m_userTools.LoadUserTools(m_settings);
+    if (m_settings.m_general.m_bIconMenus)
+        m_userTools.LookUpToolIcons();
     SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
     m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, ".cvd");
     m_dropTarget->Register();
+    SetTimer(m_hWnd, kEventCountTimerId, kEventCountTimerMs, nullptr);
     return 0;
 }
 
 void CMainFrame::OnDestroy() {
+    KillTimer(m_hWnd, kEventCountTimerId);
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
+    m_background.Detach();
     CMDIFrameWnd::OnDestroy();
 }
 
@@ -218,8 +229,9 @@ void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
 }
 
 void CMainFrame::OnEnterMenuLoop() {
-    for (int pane = 1; pane <= 4; ++pane)
+    for (int pane = 1; pane < m_bars.StatusBar().GetCount(); ++pane)
         m_bars.StatusBar().SetPaneText(pane, "", false);
+    m_eventCount.Forget();
 }
 
 void CMainFrame::OnExitMenuLoop() {
@@ -283,8 +295,33 @@ void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
     m_bars.SyncBarsToDocument(document);
 }
 
+void CMainFrame::RefreshEventCount() {
+    IToolbarDocument* document = ActiveToolbarDocument();
+    const curvio::CCurvioDocData* data = document ? &document->ToolbarData() : nullptr;
+    m_eventCount.Refresh(m_bars.StatusBar(), data,
+                         data ? GetParameterNumber(data->m_eventKind)
+                              : curvio::ParameterNumberResult{0},
+                         CurrentSendSettings(m_settings));
+}
+
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
     return m_bars.GetParameterNumber(kind);
+}
+
+void CMainFrame::OnOptionsSheetClosed() {
+    SelectInstrument();
+    if (m_settings.m_general.m_bIconMenus)
+        m_userTools.LookUpToolIcons();
+}
+
+void CMainFrame::ApplyColors() {
+    m_settings.ResolveColors();
+    ComputeCanvas();
+}
+
+bool CMainFrame::SetBackgroundPicture(const std::string& path, std::string* failure) {
+    m_settings.m_strBackgroundPicture = path;
+    return m_background.Load(path, failure);
 }
 
 void CMainFrame::InstallAccelerators(const curvio::AcceleratorTable& table) {
@@ -505,6 +542,7 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
         if (m_site)
             m_site->UpdateBars(true);
+        RefreshEventCount();
         return result;
     }
     case WM_MENUSELECT:
@@ -519,10 +557,23 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);
         break;
-    case WM_SYSCOLORCHANGE:
-        m_settings.ResolveColors();
-        ComputeCanvas();
+    case WM_TIMER:
+        if (wParam == kEventCountTimerId) {
+            RefreshEventCount();
+            return 0;
+        }
         break;
+    case WM_SYSCOLORCHANGE:
+        ApplyColors();
+        break;
+    case WM_GETMINMAXINFO: {
+        // The picture behind the documents is tiled as large as the window can get.
+        const LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
+        const auto* limits = reinterpret_cast<const MINMAXINFO*>(lParam);
+        m_background.GrowTo({std::max(limits->ptMaxSize.x, limits->ptMaxTrackSize.x),
+                             std::max(limits->ptMaxSize.y, limits->ptMaxTrackSize.y)});
+        return result;
+    }
     case WM_DISPLAYCHANGE:
         ComputeCanvas();
         break;

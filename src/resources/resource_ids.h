@@ -448,6 +448,24 @@
 #define IDS_COMMAND_CURVE_DUPLICATE 1162
 #define IDS_COMMAND_HELP_TIPS 1166
 
+// The colour page of the options sheet: the ten colour slots with their labels, the colour
+// choices (the custom colour and the 25 system colours, with their labels), and the background
+// picture with its browse button, its file-open filter and the message for a picture that
+// cannot be shown.
+#define IDD_OPTIONS_COLORS 186
+#define IDC_COLORS_SLOTS 1073
+#define IDC_COLORS_CHOICES 1062
+#define IDC_COLORS_PICTURE 1107
+#define IDC_COLORS_BROWSE 1108
+#define IDC_COLORS_SLOTS_LABEL 1102
+#define IDC_COLORS_CHOICES_LABEL 1103
+#define IDC_COLORS_PICTURE_LABEL 1109
+#define IDS_PICTURE_FILTER 1118
+#define IDS_COLOR_SLOT_FIRST 1119
+#define IDS_SYSTEM_COLOR_FIRST 1129
+#define IDS_CUSTOM_COLOR 1154
+#define IDS_PICTURE_UNUSABLE 1161
+
 // The user tools page of the options sheet (list 1027 with its buttons) and the tool entry
 // dialog (title 1106, command line 1107). String 236 (add) and 237 (edit) format the dialog
 // title with string 230; strings 240 and 241 head the list's columns.
@@ -466,6 +484,26 @@
 #define IDS_USER_TOOL_EDIT_TITLE 237
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
+// The menu of the lists' rows (its first submenu for the user tools list), the module with the
+// cursor shown while a row is dragged, and the page's notice of a program dropped on its list.
+#define IDR_LIST_ROW_MENU 155
+#define IDS_DRAG_CURSOR_MODULE 403
+
+// The event count pane of the status bar, the send forms it names, and the thinning tolerance:
+// its stored value, its field on the output page and the message for a tolerance it refuses.
+#define IDS_SETTINGS_THIN_TOLERANCE 2400
+#define IDS_PANE_EVENTS 2401
+#define IDS_PANE_EVENTS_TEXT 2402
+#define IDS_PANE_EVENTS_THINNED_TEXT 2403
+#define IDS_PANE_EVENTS_PARAMETER_RANGE 2404
+#define IDS_SEND_FORM_CAL_EVENT_LIST 2405
+#define IDS_SEND_FORM_CAL_LIST_BOX 2406
+#define IDS_SEND_FORM_SMF_CLIPBOARD 2407
+#define IDS_SEND_FORM_SMF_MERGE_FILE 2408
+#define IDS_THIN_TOLERANCE_INVALID 2409
+#define IDC_OUT_THIN_LABEL 1300
+#define IDC_OUT_THIN_TOLERANCE 1301
+#define IDC_OUT_THIN_UNITS 1302
 
 // Importing the presets of an older version (the command is listed with the commands above):
 // the file filter and folder browser title, the messages, and the question before a document

@@ -6,8 +6,14 @@
 constexpr UINT WM_CURVIO_HANDOFF = WM_USER + 1001;         // 2025: a second instance passes a path
 constexpr UINT WM_CURVIO_PARAMETER_TYPED = WM_USER + 1002; // 2026: Enter in the parameter box
 constexpr UINT WM_SELFRAME_TRACK = WM_USER + 1003; // 2027: the tracked selection frame changed
+constexpr UINT WM_TOOL_DROPPED = WM_USER + 1011;   // 2035: a program was dropped on the tools list
 constexpr UINT WM_CANVAS_REALIZE = WM_USER + 1014; // 2038: realize the canvas palette
 
 // The identifier of the system-wide hot key that switches between the program and the host
 // sequencer; WM_HOTKEY carries it.
 constexpr int kSwitchHotKeyId = 125;
+
+// The main frame's timer that keeps the event count pane up to date while a point is dragged
+// (the drag runs its own message loop, so idle time never comes), and its period.
+constexpr UINT_PTR kEventCountTimerId = 1024;
+constexpr UINT kEventCountTimerMs = 150;

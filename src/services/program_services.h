@@ -31,6 +31,12 @@ public:
     virtual CSettings& Settings() = 0;
     // The bitmap header of the canvas picture.
     virtual const curvio::CanvasBitmapInfo& CanvasBitmapInfo() const = 0;
+    // Resolves the settings' colour slots again and rebuilds what is drawn with them: the
+    // canvas palette, every editor view and ruler.
+    virtual void ApplyColors() = 0;
+    // Stores the path of the picture behind the documents and shows it; an empty path removes
+    // the picture. False, with the reason in `failure`, when the file cannot be shown.
+    virtual bool SetBackgroundPicture(const std::string& path, std::string* failure) = 0;
     // Recomputes the shared canvas (see CProgramApp) from the primary screen, the canvas
     // factors and the colours.
     virtual void ComputeCanvas() = 0;
@@ -39,6 +45,9 @@ public:
     virtual curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const = 0;
     // Loads the names of the settings' current instrument and shows them.
     virtual void SelectInstrument() = 0;
+    // The options sheet closed (with OK or Cancel): the instrument names are read again and
+    // the menus follow the options.
+    virtual void OnOptionsSheetClosed() = 0;
     // The link to the host sequencer, and the hidden list box the CAL helper library reads.
     virtual CHostLink& HostLink() = 0;
     virtual HWND CalListBox() const = 0;

@@ -14,5 +14,6 @@ int RunEvents(Args args, std::ostream& out, std::ostream& err);
 int RunSmf(Args args, std::ostream& out, std::ostream& err);
 int RunCal(Args args, std::ostream& out, std::ostream& err);
 int RunImportPresets(Args args, std::ostream& out, std::ostream& err);
+int RunCount(Args args, std::ostream& out, std::ostream& err);
 
 } // namespace curvio::cli

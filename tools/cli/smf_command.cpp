@@ -1,5 +1,5 @@
-// curvio-cli smf FILE.cvd -o OUT.mid [--param N]: the Standard MIDI File image of a document,
-// exactly as the program puts it on the clipboard or into the merge file.
+// curvio-cli smf FILE.cvd -o OUT.mid [--param N] [--thin T]: the Standard MIDI File image of a
+// document, exactly as the program puts it on the clipboard or into the merge file.
 #include "commands.h"
 #include "core/core_error.h"
 #include "core/midi/smf_image.h"
@@ -11,12 +11,12 @@
 namespace curvio::cli {
 
 int RunSmf(Args args, std::ostream&, std::ostream& err) {
-    const auto options = ParseCurveOptions(args, {"--param", "-o"}, err);
+    const auto options = ParseCurveOptions(args, {"--param", "-o", "--thin"}, err);
     if (!options || !options->output) {
         if (options) {
             err << "curvio-cli: no output file given\n";
         }
-        err << "usage: curvio-cli smf FILE.cvd -o OUT.mid [--param N]\n";
+        err << "usage: curvio-cli smf FILE.cvd -o OUT.mid [--param N] [--thin T]\n";
         return 1;
     }
     const auto input = ReadCurveInput(*options, err);
@@ -24,7 +24,7 @@ int RunSmf(Args args, std::ostream&, std::ostream& err) {
         return 2;
     }
     try {
-        const auto image = BuildSmfImage(input->data, input->parameter);
+        const auto image = BuildSmfImage(input->data, input->parameter, options->thin);
         if (!image) {
             err << "curvio-cli: " << options->file
                 << ": the curve is not complete (it must end in a whole Bezier segment or a "

@@ -123,25 +123,22 @@ HRESULT CFileListDataObject::EnumDAdvise(IEnumSTATDATA**) {
     return OLE_E_ADVISENOTSUPPORTED;
 }
 
-CFileDropTarget::CFileDropTarget(HWND window, std::string extension)
-    : m_window(window), m_extension(std::move(extension)) {}
-
-CFileDropTarget::~CFileDropTarget() {
+CDropTargetBase::~CDropTargetBase() {
     Revoke();
 }
 
-bool CFileDropTarget::Register() {
+bool CDropTargetBase::Register() {
     m_bRegistered = SUCCEEDED(RegisterDragDrop(m_window, this));
     return m_bRegistered;
 }
 
-void CFileDropTarget::Revoke() {
+void CDropTargetBase::Revoke() {
     if (m_bRegistered)
         RevokeDragDrop(m_window);
     m_bRegistered = false;
 }
 
-HRESULT CFileDropTarget::QueryInterface(REFIID iid, void** out) {
+HRESULT CDropTargetBase::QueryInterface(REFIID iid, void** out) {
     if (!out)
         return E_POINTER;
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
@@ -152,19 +149,7 @@ HRESULT CFileDropTarget::QueryInterface(REFIID iid, void** out) {
     return E_NOINTERFACE;
 }
 
-bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
-    for (const std::string& path : paths) {
-        size_t dot = path.find_last_of('.');
-        size_t slash = path.find_last_of("\\/");
-        if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-            continue;
-        if (lstrcmpiA(path.c_str() + dot, m_extension.c_str()) == 0)
-            return true;
-    }
-    return false;
-}
-
-std::vector<std::string> CFileDropTarget::PathsOf(IDataObject* data) const {
+std::vector<std::string> DroppedPaths(IDataObject* data) {
     if (!data)
         return {};
     FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
@@ -178,8 +163,23 @@ std::vector<std::string> CFileDropTarget::PathsOf(IDataObject* data) const {
     return paths;
 }
 
+CFileDropTarget::CFileDropTarget(HWND window, std::string extension)
+    : CDropTargetBase(window), m_extension(std::move(extension)) {}
+
+bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
+    for (const std::string& path : paths) {
+        size_t dot = path.find_last_of('.');
+        size_t slash = path.find_last_of("\\/");
+        if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+            continue;
+        if (lstrcmpiA(path.c_str() + dot, m_extension.c_str()) == 0)
+            return true;
+    }
+    return false;
+}
+
 HRESULT CFileDropTarget::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
-    m_bAccepting = Accepts(PathsOf(data));
+    m_bAccepting = Accepts(DroppedPaths(data));
     if (effect)
         *effect = m_bAccepting ? (*effect & DROPEFFECT_COPY) : DROPEFFECT_NONE;
     return S_OK;
@@ -197,7 +197,7 @@ HRESULT CFileDropTarget::DragLeave() {
 }
 
 HRESULT CFileDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
-    std::vector<std::string> paths = PathsOf(data);
+    std::vector<std::string> paths = DroppedPaths(data);
     m_bAccepting = false;
     if (!Accepts(paths)) {
         if (effect)

@@ -39,24 +39,40 @@ private:
     std::vector<std::string> m_paths;
 };
 
-// Accepts drags whose file list holds at least one file with `extension` (".cvd"; compared
-// without regard to case), offering a copy; a drop sends the window WM_DROPFILES with a copy
-// of the list, which the window frees with DragFinish.
-class CFileDropTarget : public IDropTarget {
+// The registration and COM plumbing of a drop target that lives as long as its window: OLE's
+// references do not own it.
+class CDropTargetBase : public IDropTarget {
 public:
-    CFileDropTarget(HWND window, std::string extension);
-    CFileDropTarget(const CFileDropTarget&) = delete;
-    CFileDropTarget& operator=(const CFileDropTarget&) = delete;
-    ~CFileDropTarget();
+    explicit CDropTargetBase(HWND window) : m_window(window) {}
+    CDropTargetBase(const CDropTargetBase&) = delete;
+    CDropTargetBase& operator=(const CDropTargetBase&) = delete;
+    virtual ~CDropTargetBase();
 
     // Registers with OLE for the window; Revoke undoes it.
     bool Register();
     void Revoke();
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    // The object lives as long as its window's frame; OLE's references do not own it.
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+protected:
+    HWND m_window;
+
+private:
+    bool m_bRegistered = false;
+};
+
+// The paths of a dragged file list; none when the data holds no file list.
+std::vector<std::string> DroppedPaths(IDataObject* data);
+
+// Accepts drags whose file list holds at least one file with `extension` (".cvd"; compared
+// without regard to case), offering a copy; a drop sends the window WM_DROPFILES with a copy
+// of the list, which the window frees with DragFinish.
+class CFileDropTarget : public CDropTargetBase {
+public:
+    CFileDropTarget(HWND window, std::string extension);
+
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL point,
                                         DWORD* effect) override;
     HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) override;
@@ -68,10 +84,6 @@ public:
     bool Accepts(const std::vector<std::string>& paths) const;
 
 private:
-    std::vector<std::string> PathsOf(IDataObject* data) const;
-
-    HWND m_window;
     std::string m_extension;
     bool m_bAccepting = false;
-    bool m_bRegistered = false;
 };

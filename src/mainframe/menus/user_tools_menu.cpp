@@ -1,8 +1,12 @@
 #include "mainframe/menus/user_tools_menu.h"
 
+#include "core/app/shell_launch.h"
+
 #include "common/shell_services.h"
 #include "mainframe/menus/menu_items.h"
 #include "resources/resource_ids.h"
+
+#include <shellapi.h>
 
 #include <cstring>
 
@@ -37,6 +41,7 @@ std::vector<curvio::StoredUserTool> ReadValues(HKEY key) {
 
 void CUserTools::LoadUserTools(const CSettings& settings) {
     m_tools.clear();
+    m_icons.clear();
     CRegKey key = settings.OpenUserToolsKey(true);
     if (key)
         m_tools = curvio::OrderUserTools(ReadValues(key.Get()));
@@ -45,13 +50,13 @@ void CUserTools::LoadUserTools(const CSettings& settings) {
 LONG CUserTools::StoreUserTools(const CSettings& settings,
                                 const std::vector<curvio::UserTool>& tools) {
     m_tools.clear();
+    m_icons.clear();
     const std::string path = settings.UserToolsKeyPath();
     LONG error = DelRegTree(HKEY_CURRENT_USER, path);
-    // Values left behind would mix with the new numbering: keep the stored list as it is.
-    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND) {
-        LoadUserTools(settings);
+    // A key that cannot be replaced leaves no tools: the old values would mix with the new
+    // numbering, and the menu shows nothing that is not stored as the user now sees it.
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
         return error;
-    }
     HKEY created = nullptr;
     error = RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                             KEY_ALL_ACCESS, nullptr, &created, nullptr);
@@ -96,6 +101,44 @@ void CUserTools::RunUserTool(UINT id, HWND owner) const {
     const curvio::UserTool* tool = ToolOf(id);
     if (tool && !tool->IsSeparator())
         OpenWithShell(tool->commandLine, owner);
+}
+
+namespace {
+
+// The full path of `file` found as the system finds programs, or nothing.
+std::optional<std::string> SearchProgram(const std::string& file) {
+    if (file.empty())
+        return std::nullopt;
+    char found[MAX_PATH] = {};
+    const DWORD length = SearchPathA(nullptr, file.c_str(), nullptr, MAX_PATH, found, nullptr);
+    if (length == 0 || length >= MAX_PATH)
+        return std::nullopt;
+    return std::string(found, length);
+}
+
+} // namespace
+
+void CUserTools::LookUpToolIcons() {
+    m_icons.assign(m_tools.size(), -1);
+    for (std::size_t i = 0; i < m_tools.size(); ++i) {
+        const std::string& line = m_tools[i].commandLine;
+        std::optional<std::string> path = SearchProgram(line);
+        if (!path)
+            path = SearchProgram(curvio::SplitShellCommand(line).program);
+        if (!path)
+            continue;
+        SHFILEINFOA info{};
+        const auto list = reinterpret_cast<HIMAGELIST>(SHGetFileInfoA(
+            path->c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+        if (list) {
+            m_systemIcons = list;
+            m_icons[i] = info.iIcon;
+        }
+    }
+}
+
+int CUserTools::ToolIcon(std::size_t tool) const {
+    return tool < m_icons.size() ? m_icons[tool] : -1;
 }
 
 std::optional<std::string> CUserTools::ToolStatusText(UINT id) const {

@@ -6,7 +6,9 @@
 #include "settings/settings_store.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +21,9 @@ public:
     void LoadUserTools(const CSettings& settings);
 
     // Replaces the stored tools with `tools`: the key is deleted and written again, each tool
-    // named by its position in the list, and the list is then read back from it. Returns the
-    // first registry error (ERROR_SUCCESS when all was written).
+    // named by its position in the list, and the list is then read back from it; when the key
+    // cannot be deleted or made again, the list is left empty. Returns the first registry
+    // error (ERROR_SUCCESS when all was written).
     LONG StoreUserTools(const CSettings& settings, const std::vector<curvio::UserTool>& tools);
 
     // When `popup` is the Tools menu: its tool items are made anew, headed by a separator when
@@ -37,8 +40,19 @@ public:
 
     const std::vector<curvio::UserTool>& Tools() const { return m_tools; }
 
+    // Finds each tool's program (the whole command line, else its program part, on the
+    // executable search path) and notes its small icon in the system's image list, for menus
+    // drawn with icons.
+    void LookUpToolIcons();
+    // The tool's index in the system's small-icon list; -1 when none was found or looked up.
+    int ToolIcon(std::size_t tool) const;
+    // The system's small-icon list the indexes refer to; null before the icons are looked up.
+    HIMAGELIST SystemIcons() const { return m_systemIcons; }
+
 private:
     const curvio::UserTool* ToolOf(UINT id) const;
 
     std::vector<curvio::UserTool> m_tools;
+    std::vector<int> m_icons;
+    HIMAGELIST m_systemIcons = nullptr;
 };
