@@ -482,6 +482,11 @@
 #define IDS_USER_TOOL 230
 #define IDS_USER_TOOL_ADD_TITLE 236
 #define IDS_USER_TOOL_EDIT_TITLE 237
+// The favorites browser: the names a pasted document takes when its own is taken, and the
+// information bar's text for a document without a parameter.
+#define IDS_FAV_COPY_PREFIX 233
+#define IDS_FAV_NUMBERED_COPY_PREFIX 234
+#define IDS_FAV_NO_PARAMETER 238
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
 // The menu of the lists' rows (its first submenu for the user tools list), the module with the
