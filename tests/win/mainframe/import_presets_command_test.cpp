@@ -5,6 +5,7 @@
 #include "core/document/cvd_file.h"
 #include "main_frame_fixture.h"
 #include "services/program_services.h"
+#include "support/dialog_driver.h"
 #include "win/support/file_bytes.h"
 
 #include <commctrl.h>
@@ -26,18 +27,6 @@ struct ImportDialogs {
 };
 ImportDialogs g_dialogs;
 
-BOOL CALLBACK FindOwnDialog(HWND wnd, LPARAM out) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(wnd, &process);
-    char name[32] = {};
-    GetClassNameA(wnd, name, sizeof name);
-    if (process == GetCurrentProcessId() && lstrcmpA(name, "#32770") == 0 && IsWindowVisible(wnd)) {
-        *reinterpret_cast<HWND*>(out) = wnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 std::string SelectedTreeText(HWND tree) {
     char text[MAX_PATH] = {};
     TVITEMA item{};
@@ -55,7 +44,8 @@ std::string SelectedTreeText(HWND tree) {
 // waiting.
 void CALLBACK AnswerImportDialogs(HWND, UINT, UINT_PTR, DWORD) {
     HWND dialog = nullptr;
-    EnumWindows(FindOwnDialog, reinterpret_cast<LPARAM>(&dialog));
+    EnumThreadWindows(GetCurrentThreadId(), test::FindVisibleDialog,
+                      reinterpret_cast<LPARAM>(&dialog));
     if (!dialog)
         return;
     if (HWND tree = FindWindowExA(dialog, nullptr, WC_TREEVIEWA, nullptr)) {
