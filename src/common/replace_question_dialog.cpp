@@ -9,7 +9,7 @@ CReplaceQuestionDialog::CReplaceQuestionDialog(HWND parent, std::string caption,
 
 bool CReplaceQuestionDialog::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    SetWindowTextA(m_hWnd, m_caption.c_str());
+    ::SetWindowTextA(m_hWnd, m_caption.c_str());
     SetDlgItemTextA(m_hWnd, IDC_REPLACE_QUESTION_TEXT, m_question.c_str());
     ::SendDlgItemMessageA(m_hWnd, IDC_REPLACE_QUESTION_ICON, STM_SETICON,
                           reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_QUESTION)), 0);
