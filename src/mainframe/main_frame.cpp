@@ -25,6 +25,7 @@
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
+#include "mainframe/presets/import_presets_command.h"
 #include "settings/accelerator_table.h"
 #include "settings/launch_entry.h"
 #include "host/curve_sender.h"
@@ -65,6 +66,10 @@ CMainFrame::CMainFrame()
       m_pInstrumentNames(std::make_unique<CInstrumentNames>(ProgramFolder())),
       m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
+    MapCommand(ID_FILE_IMPORTPRESETS, [this] {
+        const CProgramApp* app = GetProgramApp();
+        RunImportPresetsCommand(m_hWnd, app ? app->m_canvas.bandTop : 0);
+    });
     m_settings.ReadAtConstruction();
     MapCommandRange(ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST, [this](UINT id) {
         if (m_instrumentDisplay.ChooseMenuItem(id))

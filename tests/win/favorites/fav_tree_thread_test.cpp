@@ -114,7 +114,12 @@ TEST_F(FavTreeThreadTest, ABurstOfChangesOnDiskLeadsToOneNewModel) {
     watcher.SetFavoritesFrame(m_favoritesFrame.Window());
     watcher.Resume();
     for (int i = 0; i < 10; ++i) {
-        m_program.MakeFile("favorite\\doc" + std::to_string(i) + ".cvd");
+        // Built up piece by piece: the i686 compiler warns of an overlap in the one-expression
+        // form that is not there.
+        std::string name = "favorite\\doc";
+        name += std::to_string(i);
+        name += ".cvd";
+        m_program.MakeFile(name);
     }
     ASSERT_TRUE(WaitUntil(kWaitMs, [&] {
         return m_favoritesFrame.Count(WM_FAV_MODELREADY) >= 1 && Model().size() == 10;
