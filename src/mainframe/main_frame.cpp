@@ -3,6 +3,7 @@
 #include "editor/curvio_view.h"
 
 #include "document/curvio_doc.h"
+#include "core/app/dropped_files.h"
 #include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
 #include "core/core_error.h"
@@ -24,6 +25,7 @@
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
+#include "mainframe/presets/import_presets_command.h"
 #include "settings/accelerator_table.h"
 #include "settings/launch_entry.h"
 #include "host/curve_sender.h"
@@ -40,6 +42,9 @@
 #include <vector>
 
 namespace {
+// The files a drop opens and the drop target takes drags of.
+constexpr char kCurveDocumentExtension[] = ".cvd";
+
 // Help context of the question before removing the settings.
 constexpr DWORD kCleanupHelpContext = 0x40008;
 
@@ -73,6 +78,10 @@ CMainFrame::CMainFrame()
       m_pInstrumentNames(std::make_unique<CInstrumentNames>(ProgramFolder())),
       m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
+    MapCommand(ID_FILE_IMPORTPRESETS, [this] {
+        const CProgramApp* app = GetProgramApp();
+        RunImportPresetsCommand(m_hWnd, app ? app->m_canvas.bandTop : 0);
+    });
     m_settings.ReadAtConstruction();
     MapCommandRange(ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST, [this](UINT id) {
         if (m_instrumentDisplay.ChooseMenuItem(id))
@@ -178,13 +187,15 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
     m_userTools.LoadUserTools(m_settings);
+    if (const std::optional<std::string> leftOut = m_userTools.LeftOutStatusText())
+        m_bars.StatusBar().SetPaneText(0, *leftOut);
     if (m_settings.m_general.m_bIconMenus)
         m_userTools.LookUpToolIcons();
     SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
-    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, ".cvd");
+    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, kCurveDocumentExtension);
     m_dropTarget->Register();
     SetTimer(m_hWnd, kEventCountTimerId, kEventCountTimerMs, nullptr);
     return 0;
@@ -263,10 +274,19 @@ HMENU CMainFrame::DocumentMenu() {
 }
 
 void CMainFrame::OnDropFiles(HDROP list) {
-    std::vector<std::string> paths = ReadFileList(list);
+    // Only the curve documents are read; the other files of the list are named once.
+    const curvio::DroppedFiles files =
+        curvio::SortDroppedFiles(ReadFileList(list), kCurveDocumentExtension);
     DragFinish(list);
-    for (const std::string& path : paths)
+    for (const std::string& path : files.documents)
         GetApp()->OpenDocumentFile(path.c_str());
+    if (!files.others.empty()) {
+        std::string names;
+        for (const std::string& path : files.others)
+            names += "\r\n" + path;
+        AppMessageBox(FormatResString(IDS_DROP_NOT_DOCUMENTS, names.c_str()),
+                      MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 DWORD CMainFrame::DragDocumentFile(HWND window, const std::string& path, bool leaveRect) const {
@@ -587,9 +607,9 @@ void CMainFrame::OnHandoff() {
         return; // no block: nothing was handed over
     std::string path;
     if (const void* view = MapViewOfFile(block, FILE_MAP_READ, 0, 0, curvio::kHandoffBlockSize)) {
-        // The other process wrote the block; never read past it, even without a terminator.
-        const char* text = static_cast<const char*>(view);
-        path.assign(text, strnlen(text, curvio::kHandoffBlockSize - 1));
+        // The other process wrote the block; it may lack a terminator.
+        path =
+            curvio::ReadHandoffBlock({static_cast<const char*>(view), curvio::kHandoffBlockSize});
         UnmapViewOfFile(view);
     }
     CloseHandle(block);

@@ -35,25 +35,25 @@ bool Offers(IDataObject* data, CLIPFORMAT format) {
 
 bool CToolDropTarget::RowAt(POINTL screen, int& row) const {
     POINT client{screen.x, screen.y};
-    ScreenToClient(m_window, &client);
+    ScreenToClient(Window(), &client);
     RECT area;
-    GetClientRect(m_window, &area);
+    GetClientRect(Window(), &area);
     if (!PtInRect(&area, client))
         return false;
     LVHITTESTINFO hit{};
     hit.pt = client;
-    row = static_cast<int>(SendMessageA(m_window, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    row = static_cast<int>(SendMessageA(Window(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     return true;
 }
 
 void CToolDropTarget::Highlight(int row) const {
     LVITEMA item{};
     item.stateMask = LVIS_DROPHILITED;
-    SendMessageA(m_window, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+    SendMessageA(Window(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
                  reinterpret_cast<LPARAM>(&item));
     if (row >= 0) {
         item.state = LVIS_DROPHILITED;
-        SendMessageA(m_window, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+        SendMessageA(Window(), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
                      reinterpret_cast<LPARAM>(&item));
     }
 }
@@ -81,7 +81,7 @@ HRESULT CToolDropTarget::DragLeave() {
 HRESULT CToolDropTarget::Drop(IDataObject* data, DWORD, POINTL point, DWORD* effect) {
     Highlight(-1);
     int row = -1;
-    const std::vector<std::string> paths = DroppedPaths(data);
+    const std::vector<std::string> paths = FileListOf(data);
     std::string dropped = paths.empty() ? DroppedText(data) : paths.front();
     if (dropped.empty() || !RowAt(point, row)) {
         if (effect)
@@ -91,14 +91,14 @@ HRESULT CToolDropTarget::Drop(IDataObject* data, DWORD, POINTL point, DWORD* eff
     // The row under the pointer becomes the selected one, so the new tool goes after it.
     LVITEMA item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(m_window, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+    SendMessageA(Window(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
                  reinterpret_cast<LPARAM>(&item));
     if (row >= 0) {
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        SendMessageA(m_window, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+        SendMessageA(Window(), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
                      reinterpret_cast<LPARAM>(&item));
     }
-    SetFocus(m_window);
+    SetFocus(Window());
     m_dropped = std::move(dropped);
     if (effect)
         *effect &= kEffects;

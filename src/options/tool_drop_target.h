@@ -7,9 +7,9 @@
 
 #include <string>
 
-class CToolDropTarget : public CDropTargetBase {
+class CToolDropTarget : public CWindowDropTarget {
 public:
-    CToolDropTarget(HWND list, HWND page) : CDropTargetBase(list), m_hPage(page) {}
+    CToolDropTarget(HWND list, HWND page) : CWindowDropTarget(list), m_hPage(page) {}
 
     // The path or text of the last drop.
     const std::string& Dropped() const { return m_dropped; }

@@ -482,6 +482,11 @@
 #define IDS_USER_TOOL 230
 #define IDS_USER_TOOL_ADD_TITLE 236
 #define IDS_USER_TOOL_EDIT_TITLE 237
+// The favorites browser: the names a pasted document takes when its own is taken, and the
+// information bar's text for a document without a parameter.
+#define IDS_FAV_COPY_PREFIX 233
+#define IDS_FAV_NUMBERED_COPY_PREFIX 234
+#define IDS_FAV_NO_PARAMETER 238
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
 
@@ -513,10 +518,9 @@
 // imported list replaces one of the program's (buttons Yes, No and Yes to all).
 #define IDD_INS_IMPORT 147
 #define IDC_INS_IMPORT_LIST 1012
-#define IDD_REPLACE_LIST 148
-#define IDC_REPLACE_TEXT 1014
-#define IDC_REPLACE_ICON 2
-#define IDC_REPLACE_YES_TO_ALL 8
+// The program's own addition: the caption of the question before an imported list replaces
+// one of the program's (the question dialog is the one of the preset import, below).
+#define IDS_INS_IMPORT_CAPTION 61946
 // Importing instruments from a soft-synth plug-in, and the choice of a multi-instrument
 // plug-in's channel (columns headed like the user tools' title column and "Channel").
 #define IDD_PLUGIN_IMPORT 102
@@ -567,3 +571,24 @@
 #define IDC_OUT_THIN_LABEL 1300
 #define IDC_OUT_THIN_TOLERANCE 1301
 #define IDC_OUT_THIN_UNITS 1302
+#define IDS_USER_TOOLS_LEFT_OUT 61945
+#define IDS_DROP_NOT_DOCUMENTS 61944
+
+// Importing the presets of an older version (the command is listed with the commands above):
+// the file filter and folder browser title, the messages, and the question before a document
+// is replaced (buttons Yes, No and Yes to all end it with their ids).
+#define IDS_PRESET_FOLDER_TITLE 239
+#define IDS_PRESET_FILE_FILTER 1019
+#define IDS_PRESET_WRITE_FAILED 1020
+#define IDS_PRESET_REPLACE_QUESTION 1021
+#define IDS_PRESET_CHOOSE_OTHER_NAME 1022
+#define IDS_PRESET_READ_ONLY 1023
+#define IDS_PRESET_NONE_FOUND 1024
+#define IDS_PRESET_SAME_FILE 61943
+#define IDS_PRESET_IMPORT_CAPTION 61947
+// The question before an import replaces something of the user's, shared by the preset and the
+// instrument imports.
+#define IDD_REPLACE_QUESTION 148
+#define IDC_REPLACE_QUESTION_TEXT 1014
+#define IDC_REPLACE_QUESTION_ICON 2
+#define IDC_YES_TO_ALL 8

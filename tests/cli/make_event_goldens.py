@@ -12,7 +12,8 @@ import math
 import struct
 
 DATA = "../core/data"
-DOCUMENTS = ["new", "line", "bezier", "nrpn"]
+DOCUMENTS = ["new", "line", "bezier", "nrpn", "bezier_step_0", "bezier_step_0_0001",
+             "bezier_step_2_5", "bezier_step_nan"]
 # Documents whose events are also written thinned, with the tolerance in the kind's units.
 THINNED = [("line", 10), ("bezier", 1000), ("nrpn", 3000)]
 PF_LINE, PF_BEZIER = 2, 4
@@ -33,7 +34,12 @@ def read_document(path):
     flags = b[pos:pos + count]
     pos += count + 2 + 2  # flags, point count, times count
     times = [struct.unpack_from("<Ii", b, pos + 8 * i) for i in range(count)]
-    return kind, step, flags, times
+    return kind, opened_step(step), flags, times
+
+
+def opened_step(step):
+    """The step a document is sampled with: 0.001..1.0, the default 0.05 when not a number."""
+    return 0.05 if math.isnan(step) else min(max(step, 0.001), 1.0)
 
 
 def half_up(x):

@@ -48,6 +48,20 @@ void CChildProcess::Kill() {
     }
 }
 
+::testing::AssertionResult WaitForHostStub(CChildProcess& host) {
+    bool shown = false;
+    WaitUntil(kProcessStartMs, [&] {
+        shown = FindProcessWindow(host.Id(), "CurvioHostStubWindow") != nullptr;
+        return shown || !host.Running();
+    });
+    if (shown)
+        return ::testing::AssertionSuccess();
+    if (const std::optional<DWORD> code = host.WaitExit(0))
+        return ::testing::AssertionFailure() << "the host ended with exit code " << *code;
+    return ::testing::AssertionFailure()
+           << "the host showed no window in " << kProcessStartMs << " ms";
+}
+
 std::optional<std::string> RunForOutput(const std::string& commandLine, DWORD timeoutMs) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     HANDLE read = nullptr, write = nullptr;

@@ -5,6 +5,7 @@
 #include "win/support/descendant_window.h"
 #include "windows_path.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -40,6 +41,14 @@ public:
 private:
     PROCESS_INFORMATION m_info{};
 };
+
+// How long a test waits for a program it started to be up. A start in a loaded session can take
+// many seconds; a program that ends instead is noticed at once.
+constexpr DWORD kProcessStartMs = 60000;
+
+// Waits until the stand-in host started as `host` shows its window, which it does once its DDE
+// service is registered; fails at once, with the exit code, when the host ended instead.
+::testing::AssertionResult WaitForHostStub(CChildProcess& host);
 
 // Runs a console program to its end (at most `timeoutMs`) and returns its standard output.
 std::optional<std::string> RunForOutput(const std::string& commandLine, DWORD timeoutMs = 30000);

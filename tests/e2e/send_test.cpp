@@ -26,6 +26,8 @@ using namespace e2e;
 
 const std::string kBin = WindowsPath(CURVIO_BIN_DIR);
 constexpr DWORD kSendTimeoutMs = 20000;
+// How long a check that nothing happened waits for the event that would show it.
+constexpr DWORD kQuietMs = 2000;
 
 class SendEndToEnd : public ::testing::Test {
 protected:
@@ -79,8 +81,7 @@ protected:
         DeleteFileA(logPath_.c_str());
         ASSERT_TRUE(host_.Start(Quote(kBin + "\\hoststub.exe") + " --quit-after=1 --log=" +
                                 Quote(logPath_) + " --dll-dir=" + Quote(kBin) + " " + extra));
-        ASSERT_TRUE(WaitUntil(
-            10000, [&] { return FindProcessWindow(host_.Id(), "CurvioHostStubWindow"); }));
+        ASSERT_TRUE(WaitForHostStub(host_));
     }
 
     // Starts curvio.exe on `doc`, types the parameter into the parameter box once the
@@ -89,10 +90,12 @@ protected:
     void StartAndSend(const std::string& doc, const char* parameter = "") {
         WriteSettings();
         ASSERT_TRUE(curvio_.Start(Quote(kBin + "\\curvio.exe") + " " + Quote(doc)));
-        ASSERT_TRUE(WaitUntil(15000, [&] {
+        WaitUntil(kProcessStartMs, [&] {
             main_ = FindProcessWindow(curvio_.Id(), "CurvioWindowClass");
-            return main_ != nullptr;
-        }));
+            return main_ != nullptr || !curvio_.Running();
+        });
+        ASSERT_NE(main_, nullptr) << (curvio_.Running() ? "curvio.exe showed no window"
+                                                        : "curvio.exe ended early");
         WaitActive(doc);
         TypeParameter(parameter);
         Send();
@@ -306,9 +309,12 @@ TEST_F(SendEndToEnd, FailuresShowTheirMessageAndExecuteNothing) {
     general_.m_bFixedTarget = false;
     StartAndSend(doc, kKinds[2].label);
     AnswerTargetDialog(0);
-    Sleep(1000);
+    // The send command is over once the dialog has gone and the program waits for input; a
+    // program it handed over would end the host, which quits after its first one.
+    EXPECT_TRUE(WaitUntil(10000, [&] { return !FindProcessWindow(curvio_.Id(), "#32770"); }));
+    EXPECT_TRUE(curvio_.WaitIdle(10000));
+    EXPECT_FALSE(host_.WaitExit(kQuietMs)) << "the host ran a program";
     curvio_.Kill();
-    EXPECT_TRUE(host_.Running()) << "the host ran a program";
     host_.Kill();
     for (const std::string& line : ReadLines(logPath_))
         EXPECT_EQ(line.rfind("event", 0), std::string::npos) << line;

@@ -225,26 +225,32 @@ std::string SectionFile::GetValue(std::string_view section, std::string_view key
     return value ? *value : std::string(fallback);
 }
 
+void SectionFile::SetValue(SectionLines& lines, std::string_view key, std::string_view value) {
+    std::string line = std::string(key) + "=" + std::string(value);
+    if (std::string* existing = FindLine(lines, key))
+        *existing = std::move(line);
+    else
+        lines.push_back(std::move(line));
+}
+
 void SectionFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     SectionLines* lines = FindSection(section);
     if (!lines)
         lines = &AddSection(std::string(section));
-    std::string line = std::string(key) + "=" + std::string(value);
-    if (std::string* existing = FindLine(*lines, key))
-        *existing = std::move(line);
-    else
-        lines->push_back(std::move(line));
+    SetValue(*lines, key, value);
+}
+
+bool SectionFile::RemoveKey(SectionLines& lines, std::string_view key) {
+    std::string* line = FindLine(lines, key);
+    if (!line)
+        return false;
+    lines.erase(lines.begin() + (line - lines.data()));
+    return true;
 }
 
 bool SectionFile::RemoveKey(std::string_view section, std::string_view key) {
     SectionLines* lines = FindSection(section);
-    if (!lines)
-        return false;
-    std::string* line = FindLine(*lines, key);
-    if (!line)
-        return false;
-    lines->erase(lines->begin() + (line - lines->data()));
-    return true;
+    return lines && RemoveKey(*lines, key);
 }
 
 const std::string* SectionFile::FindLine(const SectionLines& lines, std::string_view key) {

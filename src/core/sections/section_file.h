@@ -103,8 +103,12 @@ public:
     // Replaces the first line with that key by "key=value", or appends one; creates the section
     // when it is missing.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
+    // The same within one line list, for callers that walk the sections themselves (names
+    // need not be unique).
+    static void SetValue(SectionLines& lines, std::string_view key, std::string_view value);
     // Removes the first line with that key; false when there is none.
     bool RemoveKey(std::string_view section, std::string_view key);
+    static bool RemoveKey(SectionLines& lines, std::string_view key);
     // The first key-value line with that key, or null.
     static const std::string* FindLine(const SectionLines& lines, std::string_view key);
     static std::string* FindLine(SectionLines& lines, std::string_view key);

@@ -13,6 +13,8 @@
 HGLOBAL BuildFileList(const std::vector<std::string>& paths);
 // The paths in a CF_HDROP block.
 std::vector<std::string> ReadFileList(HDROP list);
+// The paths of the file list a data object offers; empty when it offers none.
+std::vector<std::string> FileListOf(IDataObject* data);
 
 // Offers one file list; every GetData hands out a new block that the caller owns. Advise
 // requests are refused. Reference counted; starts at one.
@@ -39,14 +41,14 @@ private:
     std::vector<std::string> m_paths;
 };
 
-// The registration and COM plumbing of a drop target that lives as long as its window: OLE's
-// references do not own it.
-class CDropTargetBase : public IDropTarget {
+// What every drop target of a window shares: its registration with OLE for the window, and
+// its life, which is that of its window's owner (OLE's references do not own it).
+class CWindowDropTarget : public IDropTarget {
 public:
-    explicit CDropTargetBase(HWND window) : m_window(window) {}
-    CDropTargetBase(const CDropTargetBase&) = delete;
-    CDropTargetBase& operator=(const CDropTargetBase&) = delete;
-    virtual ~CDropTargetBase();
+    explicit CWindowDropTarget(HWND window) : m_window(window) {}
+    CWindowDropTarget(const CWindowDropTarget&) = delete;
+    CWindowDropTarget& operator=(const CWindowDropTarget&) = delete;
+    virtual ~CWindowDropTarget();
 
     // Registers with OLE for the window; Revoke undoes it.
     bool Register();
@@ -57,19 +59,17 @@ public:
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
 protected:
-    HWND m_window;
+    HWND Window() const { return m_window; }
 
 private:
+    HWND m_window;
     bool m_bRegistered = false;
 };
-
-// The paths of a dragged file list; none when the data holds no file list.
-std::vector<std::string> DroppedPaths(IDataObject* data);
 
 // Accepts drags whose file list holds at least one file with `extension` (".cvd"; compared
 // without regard to case), offering a copy; a drop sends the window WM_DROPFILES with a copy
 // of the list, which the window frees with DragFinish.
-class CFileDropTarget : public CDropTargetBase {
+class CFileDropTarget : public CWindowDropTarget {
 public:
     CFileDropTarget(HWND window, std::string extension);
 

@@ -15,9 +15,9 @@
 
 class CUserTools {
 public:
-    // Reads the tools from the key, which is created when missing. The values are taken in
-    // registry order up to the first one whose name or data does not fit 256 characters; the
-    // tools are then ordered by the position in their names.
+    // Reads the tools from the key, which is created when missing: every text value with a
+    // title in its name, of any length, ordered by the position in its name. The other values
+    // are left out and named by LeftOut().
     void LoadUserTools(const CSettings& settings);
 
     // Replaces the stored tools with `tools`: the key is deleted and written again, each tool
@@ -39,6 +39,10 @@ public:
     std::optional<std::string> ToolStatusText(UINT id) const;
 
     const std::vector<curvio::UserTool>& Tools() const { return m_tools; }
+    // The names of the values the last reading left out: unreadable, not text, or untitled.
+    const std::vector<std::string>& LeftOut() const { return m_leftOut; }
+    // The status text that names them; nothing when none was left out.
+    std::optional<std::string> LeftOutStatusText() const;
 
     // Finds each tool's program (the whole command line, else its program part, on the
     // executable search path) and notes its small icon in the system's image list, for menus
@@ -53,6 +57,7 @@ private:
     const curvio::UserTool* ToolOf(UINT id) const;
 
     std::vector<curvio::UserTool> m_tools;
+    std::vector<std::string> m_leftOut;
     std::vector<int> m_icons;
     HIMAGELIST m_systemIcons = nullptr;
 };

@@ -216,7 +216,7 @@ TEST_F(InstrumentSetupTest, AnInstrumentFileIsMergedAskingBeforeAListIsReplaced)
             Press(import, IDOK);
         },
         [&](HWND replace) {
-            question = test::ItemText(replace, IDC_REPLACE_TEXT);
+            question = test::ItemText(replace, IDC_REPLACE_QUESTION_TEXT);
             Press(replace, IDYES);
         },
         [](HWND setup) { Press(setup, IDOK); },

@@ -1,6 +1,7 @@
 #include "main_frame_fixture.h"
 
 #include "framework/bars/bar_state.h"
+#include "support/answered_boxes.h"
 #include "support/dialog_driver.h"
 
 #include <commctrl.h>
@@ -473,41 +474,18 @@ TEST(FileList, BlockHoldsTheHeaderThePathsAndTwoEndingZeros) {
 
 namespace {
 
-std::string g_boxText;
-int g_boxes = 0;
-
-// Notes the text of each message box as it comes up and closes it.
-LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        auto box = reinterpret_cast<HWND>(wParam);
-        char name[32] = {};
-        GetClassNameA(box, name, sizeof name);
-        if (lstrcmpA(name, "#32770") == 0) {
-            ++g_boxes;
-            char text[256] = {};
-            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-            g_boxText = text;
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 TEST_F(MainFrameTest, HelpWithoutAHelpFileSaysSoAndANoCommandIdAsksForNothing) {
     CTestMainFrame* frame = MakeFrame();
     ASSERT_NE(frame, nullptr);
-    HHOOK hook = SetWindowsHookExA(WH_CBT, AnswerBoxes, nullptr, GetCurrentThreadId());
-    g_boxes = 0;
+    curvio::test::CAnsweredBoxes boxes;
     frame->ShowHelp(0x10000, HELP_CONTEXT);
-    EXPECT_EQ(g_boxes, 0);
+    EXPECT_TRUE(boxes.Texts().empty());
     for (UINT command : {ID_HELP, ID_HELP_INDEX, ID_DEFAULT_HELP}) {
-        g_boxes = 0;
-        g_boxText.clear();
+        boxes.Clear();
         frame->SendMessage(WM_COMMAND, command);
-        EXPECT_EQ(g_boxes, 1) << command;
-        EXPECT_EQ(g_boxText, LoadResString(IDS_FW_HELP_FAILED)) << command;
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{LoadResString(IDS_FW_HELP_FAILED)})
+            << command;
     }
-    UnhookWindowsHookEx(hook);
     CloseFrame(frame);
 }
 
