@@ -9,11 +9,11 @@ namespace {
 
 // The host interfaces' own methods come after IUnknown's. Their signatures are the host's; the
 // context answers none of them, so one method that takes no look at its arguments fills every
-// slot. That holds where the caller removes the arguments (the 64-bit calling convention), the
-// only one this program is built for.
-#ifndef _WIN64
-#error "The plug-in host context relies on the 64-bit calling convention."
-#endif
+// slot. That holds only where the caller removes the arguments (the 64-bit calling convention):
+// in a 32-bit build each method would have to remove its own, so there the context offers no
+// host interface at all and a plug-in that needs one fails to connect, as with any host that
+// lacks it.
+constexpr bool kOffersHostInterfaces = sizeof(void*) == 8;
 constexpr size_t kHostMethods = 64;
 
 struct HostContext;
@@ -50,7 +50,7 @@ HRESULT STDMETHODCALLTYPE QueryInterface(HostContext* self, REFIID iid, void** o
         return E_POINTER;
     bool known = IsEqualIID(iid, IID_IUnknown);
     for (const IID& host : kHostContextIids)
-        known = known || IsEqualIID(iid, host);
+        known = known || (kOffersHostInterfaces && IsEqualIID(iid, host));
     if (!known) {
         *out = nullptr;
         return E_NOINTERFACE;

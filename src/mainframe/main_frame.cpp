@@ -64,7 +64,11 @@ CMainFrame::CMainFrame()
       m_strClassName(LoadResString(IDS_WINDOW_CLASS)),
       m_fontDialog(IDS_DIALOG_CHARSET, IDS_DIALOG_FACE, IDS_DIALOG_FACE_FALLBACK),
       m_pInstrumentNames(std::make_unique<CInstrumentNames>(ProgramFolder())),
-      m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument) {
+      m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument),
+      m_iconMenus(m_menuImages, [this](UINT command) {
+          return std::pair{m_userTools.SystemIcons(),
+                           m_userTools.ToolIcon(static_cast<size_t>(command - ID_TOOL_FIRST))};
+      }) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
     MapCommand(ID_FILE_IMPORTPRESETS, [this] {
         const CProgramApp* app = GetProgramApp();
@@ -146,6 +150,7 @@ bool CMainFrame::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateCon
 int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (CMDIFrameWnd::OnCreate(create) == -1)
         return -1;
+    m_menuImages.Load();
     m_site = std::make_unique<CBarSite>(m_hWnd);
     if (!m_bars.Create(*m_site, m_fontDialog.Get()))
         return -1;
@@ -199,11 +204,15 @@ void CMainFrame::OnDestroy() {
 
 void CMainFrame::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) {
     if (!systemMenu) {
+        // The builders and the shortcut texts work on plain items; icons come back after them.
+        m_iconMenus.MakePlain(menu);
         IToolbarDocument* document = ActiveToolbarDocument();
         m_instrumentDisplay.OnInitMenuPopup(menu, document);
         m_userTools.OnInitMenuPopup(menu);
         m_pointMenu.OnInitMenuPopup(menu, DocumentMenu(), document);
         ApplyShortcutTexts(menu, m_settings.m_accelerators);
+        if (m_settings.m_general.m_bIconMenus)
+            m_iconMenus.MakeOwnerDrawn(menu);
     }
     CMDIFrameWnd::OnInitMenuPopup(menu, index, systemMenu);
 }
@@ -567,6 +576,14 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SYSCOLORCHANGE:
         ApplyColors();
+        break;
+    case WM_MEASUREITEM:
+        if (wParam == 0 && m_iconMenus.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)))
+            return TRUE;
+        break;
+    case WM_DRAWITEM:
+        if (wParam == 0 && m_iconMenus.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
+            return TRUE;
         break;
     case WM_GETMINMAXINFO: {
         // The picture behind the documents is tiled as large as the window can get.

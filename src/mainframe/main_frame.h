@@ -15,6 +15,8 @@
 #include "mainframe/event_count_pane.h"
 #include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
+#include "mainframe/menus/icon_menus.h"
+#include "mainframe/menus/menu_images.h"
 #include "mainframe/menus/point_menu.h"
 #include "mainframe/menus/user_tools_menu.h"
 #include "settings/settings_store.h"
@@ -58,6 +60,9 @@ public:
     HMENU ParameterMenu() const { return m_instrumentDisplay.ParameterMenu(); }
     // The user tools of the Tools menu, read at window creation.
     const CUserTools& UserTools() const { return m_userTools; }
+    // The menus drawn with icons, and the command images they use.
+    const CIconMenus& IconMenus() const { return m_iconMenus; }
+    const CMenuImages& MenuImages() const { return m_menuImages; }
     // Stores the user tools in place of the stored ones and uses them in the Tools menu; the
     // result is the first registry error, ERROR_SUCCESS when all was stored.
     void OnOptionsSheetClosed() override;
@@ -154,4 +159,6 @@ private:
     CEventCountPane m_eventCount;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
     CBackgroundPicture m_background;
+    CMenuImages m_menuImages;
+    CIconMenus m_iconMenus;
 };

@@ -114,7 +114,8 @@ void CPropPageCal::OnEdit() {
 }
 
 bool CPropPageCal::OnApply() {
-    const auto tolerance = curvio::ParseThinTolerance(DialogItemText(m_hWnd, IDC_OUT_THIN_TOLERANCE));
+    const auto tolerance =
+        curvio::ParseThinTolerance(DialogItemText(m_hWnd, IDC_OUT_THIN_TOLERANCE));
     if (!std::holds_alternative<std::uint32_t>(tolerance)) {
         AppMessageBox(IDS_THIN_TOLERANCE_INVALID, MB_OK | MB_ICONEXCLAMATION);
         HWND edit = GetDlgItem(m_hWnd, IDC_OUT_THIN_TOLERANCE);

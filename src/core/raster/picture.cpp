@@ -68,9 +68,13 @@ void Picture::Fill(const PixelRect& rect, int slot) {
     const bool trailingNibble = r.right % 2 != 0;
     const std::size_t fullBytes =
         endFull > firstFull ? static_cast<std::size_t>(endFull - firstFull) : 0;
+    // Held in locals: the byte stores below could alias the members, which would make every
+    // row reload them.
+    std::uint8_t* const bits = m_bits;
+    const std::size_t stride = m_stride;
     std::size_t offset = RowOffset(r.top);
-    for (int y = r.top; y < r.bottom; ++y, offset -= m_stride) {
-        std::uint8_t* row = m_bits + offset;
+    for (int y = r.top; y < r.bottom; ++y, offset -= stride) {
+        std::uint8_t* row = bits + offset;
         if (leadingNibble) {
             row[r.left / 2] = static_cast<std::uint8_t>((row[r.left / 2] & 0xF0) | nibble);
         }
@@ -124,6 +128,9 @@ void Picture::FillColumnRuns(int left, std::span<const ColumnRun> runs, int slot
     const auto nibble = static_cast<std::uint8_t>(slot & 0x0F);
     const auto pair = static_cast<std::uint8_t>(nibble << 4 | nibble);
     const std::int64_t end = std::min<std::int64_t>(std::int64_t{left} + std::ssize(runs), m_width);
+    // Held in locals, as in Fill.
+    std::uint8_t* const bits = m_bits;
+    const std::size_t stride = m_stride;
     // The run of column x clipped to the picture; empty outside the runs given.
     const auto runAt = [&](std::int64_t x) -> ColumnRun {
         if (x < left || x >= end || x < 0) {
@@ -151,8 +158,8 @@ void Picture::FillColumnRuns(int left, std::span<const ColumnRun> runs, int slot
             anyHigh && anyLow ? std::max(sharedTop, std::min(high.bottom, low.bottom)) : bottom;
         std::size_t offset = RowOffset(top) + static_cast<std::size_t>(x / 2);
         const auto setNibbles = [&](int from, int to) {
-            for (int y = from; y < to; ++y, offset -= m_stride) {
-                std::uint8_t& byte = m_bits[offset];
+            for (int y = from; y < to; ++y, offset -= stride) {
+                std::uint8_t& byte = bits[offset];
                 if (y >= high.top && y < high.bottom) {
                     byte = static_cast<std::uint8_t>((byte & 0x0F) | nibble << 4);
                 } else if (y >= low.top && y < low.bottom) {
@@ -161,8 +168,8 @@ void Picture::FillColumnRuns(int left, std::span<const ColumnRun> runs, int slot
             }
         };
         setNibbles(top, sharedTop);
-        for (int y = sharedTop; y < sharedBottom; ++y, offset -= m_stride) {
-            m_bits[offset] = pair;
+        for (int y = sharedTop; y < sharedBottom; ++y, offset -= stride) {
+            bits[offset] = pair;
         }
         setNibbles(sharedBottom, bottom);
     }

@@ -59,20 +59,25 @@ void ForEachPreviewSample(const CCurvioDocData& doc,
         if (j + (s.bezier ? 3 : 1) >= withValues) {
             return;
         }
+        // The control values as doubles, read once per segment: the visitor could change
+        // memory as far as the compiler knows, which would make each sample read them again.
+        const int points = s.bezier ? 4 : 2;
+        double x[4] = {};
+        double v[4] = {};
+        for (int k = 0; k < points; ++k) {
+            x[k] = screen[j + k].x;
+            v[k] = times[j + k].value;
+        }
         for (double t = 0; t <= 1; t += step) {
             if (s.bezier) {
-                const double bx =
-                    Cubic(screen[j].x, screen[j + 1].x, screen[j + 2].x, screen[j + 3].x, t);
-                const double bv = Cubic(times[j].value, times[j + 1].value, times[j + 2].value,
-                                        times[j + 3].value, t);
+                const double bx = Cubic(x[0], x[1], x[2], x[3], t);
+                const double bv = Cubic(v[0], v[1], v[2], v[3], t);
                 const std::int64_t v10 = TenfoldHalfUp(bv);
                 offer(ToInt(TenfoldHalfUp(bx) / 10), ToInt(sevenBit ? v10 / 1280 : v10 / 10));
             } else {
-                const double x0 = screen[j].x;
-                const double v0 = times[j].value;
-                const auto x = static_cast<std::int64_t>(x0 + t * (screen[j + 1].x - x0));
-                const auto v = static_cast<std::int64_t>(v0 + t * (times[j + 1].value - v0));
-                offer(ToInt(x), ToInt(sevenBit ? v / 128 : v));
+                const auto px = static_cast<std::int64_t>(x[0] + t * (x[1] - x[0]));
+                const auto pv = static_cast<std::int64_t>(v[0] + t * (v[1] - v[0]));
+                offer(ToInt(px), ToInt(sevenBit ? pv / 128 : pv));
             }
         }
     });

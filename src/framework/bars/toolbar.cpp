@@ -14,12 +14,6 @@ constexpr int kSeparatorWidth = 6;
 // The colour the toolbar bitmaps paint their background with.
 constexpr COLORREF kMaskColour = RGB(255, 0, 255);
 
-struct ToolBarResource {
-    int width = 0;
-    int height = 0;
-    std::vector<UINT> ids; // 0 for a separator
-};
-
 // A toolbar resource comes in one of two layouts: 16-bit fields (version 1, image width and
 // height, item count, item ids), or the 32-bit fields windres writes (image width and height,
 // item count, item ids) without a version. The sizes must match exactly.
@@ -51,6 +45,28 @@ bool ParseToolBarResource(const BYTE* data, DWORD size, ToolBarResource& out) {
 }
 } // namespace
 
+std::optional<ToolBarResource> LoadToolBarResource(UINT id) {
+    HINSTANCE module = GetResourceHandle();
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(241));
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const auto* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
+    DWORD size = found ? SizeofResource(module, found) : 0;
+    ToolBarResource resource;
+    if (!data || !ParseToolBarResource(data, size, resource))
+        return std::nullopt;
+    return resource;
+}
+
+bool AddToolBarImages(HIMAGELIST images, UINT id) {
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(GetResourceHandle(), MAKEINTRESOURCEA(id),
+                                                     IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap)
+        return false;
+    const bool added = ImageList_AddMasked(images, bitmap, kMaskColour) >= 0;
+    DeleteObject(bitmap);
+    return added;
+}
+
 CToolBar::~CToolBar() {
     if (m_hWnd)
         ::DestroyWindow(m_hWnd);
@@ -78,26 +94,21 @@ void CToolBar::ResetSizes() {
 }
 
 bool CToolBar::LoadToolBar(UINT id) {
-    HINSTANCE module = GetResourceHandle();
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(241));
-    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const auto* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
-    DWORD size = found ? SizeofResource(module, found) : 0;
-    ToolBarResource resource;
-    if (!data || !ParseToolBarResource(data, size, resource))
+    const std::optional<ToolBarResource> loaded = LoadToolBarResource(id);
+    if (!loaded)
         return false;
-
-    HBITMAP bitmap = static_cast<HBITMAP>(
-        LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap)
+    const ToolBarResource& resource = *loaded;
+    HIMAGELIST images =
+        ImageList_Create(resource.width, resource.height, ILC_COLOR24 | ILC_MASK, 8, 4);
+    if (!AddToolBarImages(images, id)) {
+        ImageList_Destroy(images);
         return false;
+    }
     m_sizeImage = SIZE{resource.width, resource.height};
     m_sizeButton = SIZE{resource.width + 7, resource.height + 7};
     if (m_images)
         ImageList_Destroy(m_images);
-    m_images = ImageList_Create(resource.width, resource.height, ILC_COLOR24 | ILC_MASK, 8, 4);
-    ImageList_AddMasked(m_images, bitmap, kMaskColour);
-    DeleteObject(bitmap);
+    m_images = images;
     SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_images));
     ResetSizes();
 

@@ -7,8 +7,22 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+// A toolbar resource of the resource module: the image size and the button commands in order.
+struct ToolBarResource {
+    int width = 0;
+    int height = 0;
+    std::vector<UINT> ids; // 0 for a separator
+};
+
+// The toolbar resource `id`, or nothing when the module has none or it is damaged.
+std::optional<ToolBarResource> LoadToolBarResource(UINT id);
+// Adds the button images of the toolbar bitmap `id` to the list (the bitmap's background colour
+// shows through); false when the module has no such bitmap.
+bool AddToolBarImages(HIMAGELIST images, UINT id);
 
 class CToolBar : public CControlBar {
 public:

@@ -4,6 +4,7 @@
 // definition file's instruments are merged after asking before a list is replaced.
 #include "setup_driver.h"
 
+#include "common/list_view.h"
 #include "support/dialog_driver.h"
 #include "win_test_support.h"
 
@@ -136,6 +137,40 @@ TEST_F(InstrumentSetupTest, EditsReachTheFilesAfterOkOnly) {
         EXPECT_EQ(File("Controllers.ini"), "[Lead CC]\r\n1=Mod\r\n7=Volume\r\n10=Pan\r\n");
         EXPECT_EQ(File("RPNs.ini").substr(0, 36), "[Standard]\r\n0=Pitch Bend Sensitivity");
     }
+}
+
+// The number column sorts by number, both ways; OK writes the list in the order shown.
+TEST_F(InstrumentSetupTest, TheNameListSortsByNumberAndKeepsTheShownOrder) {
+    Write("Controllers.ini", "[Synth CC]\r\n10=Pan\r\n2=Breath\r\n7=Volume\r\n");
+    std::vector<std::string> once;
+    ASSERT_TRUE(Setup({
+        [](HWND setup) {
+            Select(setup, {"Instruments", "Synth", "Synth CC"});
+            Press(setup, IDC_SETUP_EDIT);
+        },
+        [&](HWND names) {
+            HWND list = GetDlgItem(names, IDC_NAME_LIST);
+            auto clickNumberHeader = [&] {
+                NMLISTVIEW click{};
+                click.hdr = {list, IDC_NAME_LIST, LVN_COLUMNCLICK};
+                click.iSubItem = 1;
+                SendMessageA(names, WM_NOTIFY, IDC_NAME_LIST, reinterpret_cast<LPARAM>(&click));
+            };
+            auto numbers = [&] {
+                std::vector<std::string> shown;
+                for (int row = 0; row < ListView_GetItemCount(list); ++row)
+                    shown.push_back(ListViewText(list, row, 1));
+                return shown;
+            };
+            clickNumberHeader();
+            once = numbers();
+            clickNumberHeader();
+            Press(names, IDOK);
+        },
+        [](HWND setup) { Press(setup, IDOK); },
+    }));
+    EXPECT_EQ(once, (std::vector<std::string>{"10", "7", "2"}));
+    EXPECT_EQ(File("Controllers.ini"), "[Synth CC]\r\n2=Breath\r\n7=Volume\r\n10=Pan\r\n");
 }
 
 TEST_F(InstrumentSetupTest, DeletingASharedListAsksFirst) {

@@ -57,6 +57,29 @@ void ChooseItem(HWND page, int list, int index) {
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
 }
 
+// Closes the first visible dialog the sheet owns (the system colour dialog) with Cancel, from a
+// thread timer that runs inside that dialog's modal loop; the sheet itself is a dialog too, so
+// the owner tells them apart.
+HWND g_sheet = nullptr;
+bool g_ownedDialogShown = false;
+
+BOOL CALLBACK CancelOwnedDialog(HWND wnd, LPARAM) {
+    char name[16] = {};
+    if (GetClassNameA(wnd, name, sizeof name) && std::string(name) == "#32770" &&
+        IsWindowVisible(wnd) && GetWindow(wnd, GW_OWNER) == g_sheet) {
+        g_ownedDialogShown = true;
+        PostMessageA(wnd, WM_COMMAND, IDCANCEL, 0);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK WatchForOwnedDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    EnumThreadWindows(GetCurrentThreadId(), CancelOwnedDialog, 0);
+    if (g_ownedDialogShown)
+        KillTimer(nullptr, timer);
+}
+
 int Selected(HWND page, int list) {
     return static_cast<int>(SendDlgItemMessageA(page, list, LB_GETCURSEL, 0, 0));
 }
@@ -135,11 +158,12 @@ TEST_F(ColorPageTest, TheCustomColourStartsTheColourDialogAndCancelKeepsIt) {
     OnPage(
         [&](HWND page) {
             ChooseItem(page, IDC_COLORS_SLOTS, 1); // a plain colour, 0x00808000
-            test::WhenDialogShows([&](HWND colours) {
-                dialogShown = colours != GetParent(page);
-                PostMessageA(colours, WM_COMMAND, IDCANCEL, 0);
-            });
+            g_sheet = GetParent(page);
+            g_ownedDialogShown = false;
+            const UINT_PTR timer = SetTimer(nullptr, 0, 20, WatchForOwnedDialog);
             ChooseItem(page, IDC_COLORS_CHOICES, 0);
+            KillTimer(nullptr, timer);
+            dialogShown = g_ownedDialogShown;
             ChooseItem(page, IDC_COLORS_SLOTS, 0);
             ChooseItem(page, IDC_COLORS_CHOICES, COLOR_BTNFACE + 1);
         },
