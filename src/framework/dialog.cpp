@@ -1,5 +1,7 @@
 #include "framework/dialog.h"
 
+#include "framework/context_help.h"
+#include "framework/html_help.h"
 #include "framework/resource_module.h"
 
 namespace {
@@ -61,7 +63,18 @@ void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
-void CDialog::OnCommandHelp() {}
+void CDialog::OnCommandHelp() {
+    ShowApplicationHelp(static_cast<DWORD>(kHelpIdResourceBase + m_nIDTemplate));
+}
+
+void CDialog::OnHelpInfo(const HELPINFO& info) {
+    if (ShowPromptHelp())
+        return;
+    if (info.iContextType == HELPINFO_WINDOW && info.dwContextId != 0)
+        ShowApplicationHelp(static_cast<DWORD>(info.dwContextId));
+    else
+        OnCommandHelp();
+}
 
 bool CDialog::OnDialogMessage(UINT, WPARAM, LPARAM, INT_PTR&) {
     return false;
@@ -102,6 +115,10 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
         if (AnsweredByReturnValue(msg))
             return result;
         SetWindowLongPtrA(wnd, DWLP_MSGRESULT, result);
+        return TRUE;
+    }
+    if (msg == WM_HELP) {
+        self->OnHelpInfo(*reinterpret_cast<const HELPINFO*>(lParam));
         return TRUE;
     }
     return FALSE;

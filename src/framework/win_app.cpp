@@ -34,7 +34,7 @@ CWinApp::CWinApp() {
     size_t dot = file.find_last_of('.');
     m_strAppName = dot == std::string::npos ? file : file.substr(0, dot);
     m_strHelpFilePath =
-        m_strExePath.substr(0, m_strExePath.size() - (file.size() - m_strAppName.size())) + ".hlp";
+        m_strExePath.substr(0, m_strExePath.size() - (file.size() - m_strAppName.size())) + ".chm";
 
     MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });

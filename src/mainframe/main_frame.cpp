@@ -28,6 +28,7 @@
 #include "mainframe/tip_dialog.h"
 #include "options/options_sheet.h"
 #include "resources/resource_ids.h"
+#include "resources/help_ids.h"
 #include "resources/window_messages.h"
 
 #include <windowsx.h>
@@ -37,7 +38,7 @@
 
 namespace {
 // Help context of the question before removing the settings.
-constexpr DWORD kCleanupHelpContext = 0x40008;
+constexpr DWORD kCleanupHelpContext = IDH_REMOVE_SETTINGS;
 
 // Notifications of the toolbar controls that change the active document.
 struct ControlNotification {

@@ -11,24 +11,9 @@ struct Fold {
 
 // Ranges and single ids, each with the topic that stands for them.
 constexpr Fold kFolds[] = {
-    {123152, 123155, 123152},                         // recent files
-    {94536, 95535, 94536},                            // point items
-    {98417, 98426, 98417},                            // zoom items
-    {98334, 98336, 98417},    {98391, 98395, 98391},  // event kind items and the event kind list
-    {66538, 66538, 98391},    {85536, 94535, 85536},  // parameter names and the parameter box
-    {98324, 98324, 85536},    {98396, 98411, 98396},  // channel items and the channel list
-    {98325, 98325, 98396},    {98323, 98323, 124928}, // bar toggles
-    {98337, 98337, 124928},   {98352, 98352, 124928},   {105540, 105540, 124928},
-    {80536, 85535, 80536},                              // favorites menu
-    {75536, 79535, 75536},                              // instrument items and the instrument list
-    {105539, 105539, 75536},  {79536, 80535, 79536},    // user tools
-    {65637, 65646, 65646},                              // favorites zoom commands
-    {66539, 66539, 131180},                             // document tab bar
-    {98326, 98326, 98412},                              // step edit
-    {98349, 98350, 98427},                              // time bar controls
-    {98353, 98353, 98427},    {126720, 126720, 126976}, // system commands
-    {126721, 126721, 126992}, {126722, 126722, 127008}, {126723, 126723, 127024},
-    {126724, 126724, 127040}, {126726, 126726, 127072}, {126738, 126738, 127264},
+#define HELP_FOLD(first, last, topic) {first, last, topic},
+#include "core/app/help_folds.def"
+#undef HELP_FOLD
 };
 
 constexpr std::uint32_t kNoCommand = 0x10000;
