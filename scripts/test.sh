@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, builds the native, win64 and win32 presets, runs
-# the native tests under ASan/UBSan, then the Windows tests of both builds under Wine.
+# Runs every test: installs what is missing, checks the layering of src/, builds the native,
+# win64 and win32 presets, runs the native tests under ASan/UBSan, then the Windows tests of both
+# builds under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+# The folders of src/ must form one order with no include cycle.
+python3 scripts/check-layers.py
 jobs=$(nproc)
 
 for preset in native win64 win32; do

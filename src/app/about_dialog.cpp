@@ -1,9 +1,9 @@
 #include "app/about_dialog.h"
 
-#include "app/shell_services.h"
-#include "framework/resource_module.h"
-#include "framework/version_info.h"
-#include "framework/win_app.h"
+#include "common/shell_services.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/version_info.h"
+#include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
 #include "resources/help_ids.h"
 

@@ -2,7 +2,7 @@
 // The About box: the program's icon, the product name, version and legal notice of the resource
 // module's version resource, the program's path, and buttons for the program's web address and
 // for the program file in Explorer.
-#include "framework/dialog.h"
+#include "framework/dialogs/dialog.h"
 
 class CAboutDlg : public CDialogEx {
 public:

@@ -3,20 +3,20 @@
 #include "app/about_dialog.h"
 #include "app/clipboard_format.h"
 #include "app/curvio_command_line_info.h"
-#include "app/shell_services.h"
+#include "common/shell_services.h"
 #include "app/single_instance.h"
 #include "core/app/startup_rules.h"
 #include "docframe/child_frame.h"
 #include "document/curve_file_dialog.h"
 #include "document/curvio_doc.h"
 #include "editor/curvio_view.h"
-#include "framework/doc_template.h"
-#include "framework/document.h"
-#include "framework/registry_key.h"
-#include "framework/resource_module.h"
-#include "framework/shell_file_type.h"
-#include "framework/version_info.h"
-#include "framework/view.h"
+#include "framework/docview/doc_template.h"
+#include "framework/docview/document.h"
+#include "framework/system/registry_key.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/shell_file_type.h"
+#include "framework/system/version_info.h"
+#include "framework/docview/view.h"
 #include "mainframe/main_frame.h"
 #include "resources/resource_ids.h"
 
@@ -37,6 +37,10 @@ std::string FolderOf(const std::string& path) {
 
 CCurvioApp* GetCurvioApp() {
     return static_cast<CCurvioApp*>(GetApp());
+}
+
+CMainFrame* CCurvioApp::MainFrame() const {
+    return static_cast<CMainFrame*>(m_pMainWnd);
 }
 
 CCurvioApp::CCurvioApp() : m_dwComCtlVersion(LibraryFileVersionMS("comctl32.dll")) {
@@ -89,22 +93,20 @@ bool CCurvioApp::InitInstance() {
     m_hDocMenu = GetFirstDocTemplate()->m_hMenuShared;
     m_hDocSubMenu = m_hDocMenu ? GetSubMenu(m_hDocMenu, 1) : nullptr;
 
-    m_pMainFrame = new CMainFrame;
-    m_pMainFrame->m_settings.ReadGeneralOptions();
-    if (!m_pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
-                                 nullptr)) {
-        delete m_pMainFrame;
-        m_pMainFrame = nullptr;
+    auto* frame = new CMainFrame;
+    frame->m_settings.ReadGeneralOptions();
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) {
+        delete frame;
         return false;
     }
-    m_pMainWnd = m_pMainFrame;
+    m_pMainWnd = frame;
     EnableShellOpen();
     RegisterDocumentFileType();
 
     CCurvioCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     bool askedForNew = commandLine.m_nShellCommand == CCommandLineInfo::FileNew;
-    if (askedForNew && !m_pMainFrame->m_settings.m_general.m_bNewDocAtStartup)
+    if (askedForNew && !MainFrame()->m_settings.m_general.m_bNewDocAtStartup)
         commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
     if (!ProcessShellCommand(commandLine))
         return false;
@@ -115,8 +117,8 @@ bool CCurvioApp::InitInstance() {
 
     ShowMainWindow(commandLine.m_bStartSwitch);
 
-    if (m_pMainFrame->m_settings.m_general.m_bTipsAtStartup && askedForNew)
-        m_pMainFrame->SendMessage(WM_COMMAND, ID_HELP_TIPS);
+    if (MainFrame()->m_settings.m_general.m_bTipsAtStartup && askedForNew)
+        MainFrame()->SendMessage(WM_COMMAND, ID_HELP_TIPS);
     return true;
 }
 
@@ -143,10 +145,10 @@ void CCurvioApp::ShowMainWindow(bool startSwitch) {
     startup.cb = sizeof startup;
     GetStartupInfoA(&startup);
     bool maximized =
-        curvio::ShowMaximized(m_pMainFrame->m_settings.m_layout.m_bMaximized, startSwitch,
+        curvio::ShowMaximized(MainFrame()->m_settings.m_layout.m_bMaximized, startSwitch,
                               (startup.dwFlags & STARTF_USESHOWWINDOW) != 0, startup.wShowWindow);
-    ShowWindow(m_pMainFrame->m_hWnd, maximized ? SW_SHOWMAXIMIZED : SW_SHOWDEFAULT);
-    UpdateWindow(m_pMainFrame->m_hWnd);
+    ShowWindow(MainFrame()->m_hWnd, maximized ? SW_SHOWMAXIMIZED : SW_SHOWDEFAULT);
+    UpdateWindow(MainFrame()->m_hWnd);
 }
 
 int CCurvioApp::ExitInstance() {

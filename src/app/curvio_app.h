@@ -1,13 +1,13 @@
 #pragma once
 // The application object of Curvio: start-up with its resource module and single instance,
 // exit with the removal of the temporary merge file and, when asked, of every setting.
-#include "framework/win_app.h"
+#include "services/program_services.h"
 
 #include <string>
 
 class CMainFrame;
 
-class CCurvioApp : public CWinApp {
+class CCurvioApp : public CProgramApp {
 public:
     CCurvioApp();
 
@@ -24,15 +24,12 @@ public:
 
     // crvres.dll, the current resource module while the program runs.
     HINSTANCE m_hResourceModule = nullptr;
-    // Fixed file versions (major in the high word, minor in the low word); 0 when unknown.
-    DWORD m_dwResourceVersion = 0;
+    // Fixed file version of the common controls (major in the high word, minor in the low
+    // word); 0 when unknown.
     DWORD m_dwComCtlVersion = 0;
-    // The temporary merge file in the system temp folder.
-    std::string m_strTempMergePath;
-    // Set by the command that removes the settings and exits; acted on in ExitInstance.
-    bool m_bRemoveSettings = false;
     HCURSOR m_hHandCursor = nullptr;
-    CMainFrame* m_pMainFrame = nullptr;
+    // The main window.
+    CMainFrame* MainFrame() const;
     // The curve document template's shared menu and its second submenu.
     HMENU m_hDocMenu = nullptr;
     HMENU m_hDocSubMenu = nullptr;

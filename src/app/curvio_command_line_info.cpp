@@ -1,6 +1,6 @@
 #include "app/curvio_command_line_info.h"
 
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "resources/resource_ids.h"
 
 #include <strings.h>

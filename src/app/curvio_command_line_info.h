@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line: the framework's shell commands plus the start switch that the
 // launch entry adds (string 226).
-#include "framework/command_line_info.h"
+#include "framework/docview/command_line_info.h"
 
 class CCurvioCommandLineInfo : public CCommandLineInfo {
 public:

@@ -3,12 +3,13 @@
 #include "core/editor/frame_rules.h"
 #include "core/raster/ruler_render.h"
 #include "docframe/crv_doc_bar.h"
-#include "docframe/curve_pane.h"
+#include "document/curve_pane.h"
 #include "docframe/scale_view.h"
-#include "framework/document.h"
-#include "framework/mdi_frame_wnd.h"
-#include "framework/view.h"
-#include "mainframe/main_frame.h"
+#include "framework/docview/document.h"
+#include "framework/docview/mdi_frame_wnd.h"
+#include "framework/docview/view.h"
+#include "services/program_services.h"
+#include "settings/settings_store.h"
 
 #include <algorithm>
 #include <vector>
@@ -44,9 +45,9 @@ bool CChildFrame::OnCreateClient(CREATESTRUCTA*, CCreateContext* context) {
     return true;
 }
 
-CCrvDocBar* CChildFrame::DocBar() const {
-    auto* main = dynamic_cast<CMainFrame*>(GetMDIFrame());
-    return main ? &main->Bars().DocBar() : nullptr;
+CDocumentTabs* CChildFrame::DocBar() const {
+    auto* services = dynamic_cast<CProgramServices*>(GetMDIFrame());
+    return services ? services->DocumentTabs() : nullptr;
 }
 
 CDocument* CChildFrame::Document() const {
@@ -55,8 +56,8 @@ CDocument* CChildFrame::Document() const {
 }
 
 bool CChildFrame::CenterOnResize() const {
-    auto* main = dynamic_cast<CMainFrame*>(GetMDIFrame());
-    return main && main->m_settings.m_general.m_bCenterOnResize;
+    auto* services = dynamic_cast<CProgramServices*>(GetMDIFrame());
+    return services && services->Settings().m_general.m_bCenterOnResize;
 }
 
 void CChildFrame::RecalcLayout() {
@@ -77,7 +78,7 @@ CCurvePane* CChildFrame::Curve() const {
 void CChildFrame::ActivateFrame(int showCommand) {
     CMDIChildWnd::ActivateFrame(s_nLiveFrames == 1 ? SW_MAXIMIZE : showCommand);
     // The document's first window shown gives it its tab.
-    CCrvDocBar* bar = DocBar();
+    CDocumentTabs* bar = DocBar();
     CDocument* document = Document();
     if (bar && document && bar->FindTab(document) < 0) {
         bar->AddTab(document);
@@ -115,7 +116,7 @@ void CChildFrame::OnUpdateFrameTitle() {
         if (curvio::ChildFrameTitleNeedsUpdate(GetWindowText(), title))
             SetWindowText(title);
     }
-    CCrvDocBar* bar = DocBar();
+    CDocumentTabs* bar = DocBar();
     if (!bar)
         return;
     if (document && bar->TabText(document) != document->GetTitle())

@@ -3,9 +3,9 @@
 // lower right pane, the time ruler above it, the value ruler left of it and a plain corner box.
 // The only document window opens maximised.
 #include "docframe/curvio_splitter_wnd.h"
-#include "framework/mdi_child_wnd.h"
+#include "framework/docview/mdi_child_wnd.h"
 
-class CCrvDocBar;
+class CDocumentTabs;
 class CCurvePane;
 class CDocument;
 class CView;
@@ -41,7 +41,7 @@ private:
     CCurvePane* Curve() const;
     CDocument* Document() const;
     // The main frame's document tab bar, or null (no program main frame).
-    CCrvDocBar* DocBar() const;
+    CDocumentTabs* DocBar() const;
     // The general option that keeps the canvas centre in the middle when the frame is resized.
     bool CenterOnResize() const;
 

@@ -1,11 +1,11 @@
 #include "docframe/crv_doc_bar.h"
 
 #include "core/editor/frame_rules.h"
-#include "framework/document.h"
-#include "framework/mdi_child_wnd.h"
-#include "framework/mdi_frame_wnd.h"
-#include "framework/version_info.h"
-#include "framework/view.h"
+#include "framework/docview/document.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/mdi_frame_wnd.h"
+#include "framework/system/version_info.h"
+#include "framework/docview/view.h"
 #include "resources/resource_ids.h"
 
 #include <commctrl.h>

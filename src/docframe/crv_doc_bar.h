@@ -4,7 +4,8 @@
 // click on a tab activates its document window; a click on the selected tab minimises or
 // restores it; a right click opens the window's system menu, or the Window menu on the empty
 // bar. Resting the pointer on a tab arms the document preview.
-#include "framework/dialog_bar.h"
+#include "framework/bars/dialog_bar.h"
+#include "services/document_tabs.h"
 
 #include <functional>
 #include <string>
@@ -12,21 +13,21 @@
 class CDocument;
 class CMDIChildWnd;
 
-class CCrvDocBar : public CDialogBar {
+class CCrvDocBar : public CDialogBar, public CDocumentTabs {
 public:
     // Creates the bar from its template, which holds the tab control (fixed-width tabs).
     bool Create(HWND parent, UINT templateId, UINT id);
 
-    void AddTab(CDocument* document);
-    void RemoveTab(CDocument* document);
-    void RenameTab(CDocument* document);
-    void SelectTab(CDocument* document);
+    void AddTab(CDocument* document) override;
+    void RemoveTab(CDocument* document) override;
+    void RenameTab(CDocument* document) override;
+    void SelectTab(CDocument* document) override;
 
     HWND TabControl() const { return m_hTabs; }
     // The tab of the document, or -1.
-    int FindTab(const CDocument* document) const;
+    int FindTab(const CDocument* document) const override;
     // The text of the document's tab (empty without a tab).
-    std::string TabText(const CDocument* document) const;
+    std::string TabText(const CDocument* document) const override;
     // Fits the tab widths to the bar (after every change of the tabs and on sizing).
     void FitTabs();
 

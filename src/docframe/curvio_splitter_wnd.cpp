@@ -1,6 +1,6 @@
 #include "docframe/curvio_splitter_wnd.h"
 
-#include "docframe/curve_pane.h"
+#include "document/curve_pane.h"
 
 CCurvioSplitterWnd::CCurvioSplitterWnd() {
     m_cxSplitter = m_cySplitter = 1;

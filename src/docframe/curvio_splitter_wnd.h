@@ -1,7 +1,7 @@
 #pragma once
 // The child frame's fixed 2 x 2 splitter: 1-pixel bars and gaps, and the mouse wheel handed to
 // the curve view with the shared scroll bar of other columns kept where it was.
-#include "framework/splitter_wnd.h"
+#include "framework/docview/splitter_wnd.h"
 
 class CCurvioSplitterWnd : public CSplitterWnd {
 public:

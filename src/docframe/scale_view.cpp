@@ -1,13 +1,13 @@
 #include "docframe/scale_view.h"
 
 #include "core/raster/ruler_render.h"
-#include "docframe/curve_pane.h"
+#include "document/curve_pane.h"
 #include "docframe/ruler_pictures.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
-#include "framework/document.h"
-#include "framework/frame_wnd.h"
-#include "framework/splitter_wnd.h"
+#include "framework/docview/document.h"
+#include "framework/docview/frame_wnd.h"
+#include "framework/docview/splitter_wnd.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // take no input (their windows are disabled) and never scroll by themselves: they paint the
 // part of the shared ruler picture that the curve view shows, which invalidates them when it
 // scrolls. The curve view is the pane (1, 1) of the same splitter, created before them.
-#include "framework/view.h"
+#include "framework/docview/view.h"
 
 class CCurvePane;
 class CCurvioDoc;

@@ -4,7 +4,7 @@
 // it checkpoints, rebuilds and redraws) and show the fields again as stored. Apply keeps the
 // dialog open; Cancel stores nothing more.
 #include "core/document/curve_data.h"
-#include "framework/dialog.h"
+#include "framework/dialogs/dialog.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "document/curve_file_dialog.h"
 
-#include "framework/file_dialog.h"
-#include "framework/resource_module.h"
-#include "mainframe/favorites_button.h"
+#include "framework/docview/file_dialog.h"
+#include "framework/system/resource_module.h"
+#include "common/favorites_button.h"
 #include "resources/resource_ids.h"
 
 std::optional<std::string> PromptCurveFile(HWND owner, bool open, const std::string& initialName) {

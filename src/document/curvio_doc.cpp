@@ -6,13 +6,14 @@
 #include "core/settings/new_document_defaults.h"
 #include "document/ansi_text.h"
 #include "document/canvas.h"
-#include "framework/mdi_child_wnd.h"
-#include "framework/resource_module.h"
-#include "framework/wait_cursor.h"
-#include "framework/win_app.h"
-#include "mainframe/send_command.h"
-#include "mainframe/main_frame.h"
-#include "mainframe/settings/settings_store.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/wait_cursor.h"
+#include "framework/docview/win_app.h"
+#include "document/send_command.h"
+#include "services/document_tabs.h"
+#include "services/program_services.h"
+#include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -148,16 +149,16 @@ void CCurvioDoc::AfterSnapshotApplied() {
 
 void CCurvioDoc::OnCloseDocument() {
     // The tab goes before the windows, whether or not the document still has any.
-    if (auto* main = dynamic_cast<CMainFrame*>(GetApp() ? GetApp()->m_pMainWnd : nullptr))
-        main->Bars().DocBar().RemoveTab(this);
+    if (CProgramServices* services = ProgramServices())
+        if (CDocumentTabs* tabs = services->DocumentTabs())
+            tabs->RemoveTab(this);
     CDocument::OnCloseDocument();
 }
 
 void CCurvioDoc::SyncMainFrameBars() {
-    auto* main = dynamic_cast<CMainFrame*>(GetApp() ? GetApp()->m_pMainWnd : nullptr);
-    if (main && main->GetActiveDocument() == this) {
-        main->SyncBarsToDocument(main->ActiveToolbarDocument());
-    }
+    CProgramServices* services = ProgramServices();
+    if (services && services->ActiveDocument() == this)
+        services->RefreshToolbars();
 }
 
 void CCurvioDoc::RefreshTitlesIfModifiedChanged() {

@@ -5,9 +5,9 @@
 #include "resources/help_ids.h"
 #include "core/document/curve_data.h"
 #include "core/document/curve_history.h"
-#include "framework/document.h"
-#include "framework/user_prompt.h"
-#include "mainframe/toolbar_document.h"
+#include "framework/docview/document.h"
+#include "framework/system/user_prompt.h"
+#include "services/toolbar_document.h"
 
 #include <cstdint>
 #include <string>

@@ -11,34 +11,27 @@
 #include "core/midi/parameter_number.h"
 #include "core/midi/smf_image.h"
 #include "core/midi/template_format.h"
-#include "docframe/curve_pane.h"
+#include "document/curve_pane.h"
 #include "document/canvas.h"
 #include "document/curve_file_dialog.h"
 #include "document/point_dialog.h"
 #include "document/sampling_step_dialog.h"
 #include "document/time_base_dialog.h"
-#include "framework/app_prompt.h"
-#include "framework/doc_template.h"
-#include "framework/file_dialog.h"
-#include "framework/resource_module.h"
-#include "framework/safe_file.h"
-#include "framework/system_error.h"
-#include "framework/view.h"
-#include "framework/wait_cursor.h"
-#include "framework/win_app.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/docview/doc_template.h"
+#include "framework/docview/file_dialog.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/safe_file.h"
+#include "framework/system/system_error.h"
+#include "framework/docview/view.h"
+#include "framework/system/wait_cursor.h"
+#include "framework/docview/win_app.h"
 #include "host/curve_sender.h"
-#include "mainframe/favorites_button.h"
-#include "mainframe/main_frame.h"
+#include "common/favorites_button.h"
+#include "framework/docview/frame_wnd.h"
+#include "services/program_services.h"
+#include "settings/instrument_names.h"
 #include "resources/resource_ids.h"
-
-namespace {
-
-CMainFrame* MainFrame() {
-    CWinApp* app = GetApp();
-    return app ? dynamic_cast<CMainFrame*>(app->m_pMainWnd) : nullptr;
-}
-
-} // namespace
 
 void CCurvioDoc::MapDocumentCommands() {
     MapCommand(ID_CURVE_ADD_BEZIER, [this] { AddSegment(true); });
@@ -104,31 +97,20 @@ void CCurvioDoc::MapDocumentCommands() {
 
 void CCurvioDoc::EnableWithButton(CCmdUI& ui, bool enabled) {
     ui.Enable(enabled);
-    CMainFrame* frame = MainFrame();
-    if (!frame)
-        return;
-    for (CToolBar* bar : {static_cast<CToolBar*>(&frame->Bars().ToolBar()),
-                          static_cast<CToolBar*>(&frame->Bars().EventBar()),
-                          static_cast<CToolBar*>(&frame->Bars().ViewBar())}) {
-        HWND wnd = bar->m_hWnd;
-        if (!wnd || ::SendMessageA(wnd, TB_COMMANDTOINDEX, ui.m_nID, 0) < 0)
-            continue;
-        const bool shown = ::SendMessageA(wnd, TB_ISBUTTONENABLED, ui.m_nID, 0) != 0;
-        if (shown != enabled)
-            ::SendMessageA(wnd, TB_ENABLEBUTTON, ui.m_nID, MAKELPARAM(enabled ? TRUE : FALSE, 0));
-    }
+    if (CProgramServices* services = ProgramServices())
+        services->EnableToolbarButton(ui.m_nID, enabled);
 }
 
 HWND CCurvioDoc::DialogOwner() const {
-    if (CMainFrame* frame = MainFrame())
-        return frame->m_hWnd;
+    if (const CProgramServices* services = ProgramServices())
+        return services->MainWindow();
     const std::vector<CFrameWnd*> frames = GetFrames();
     return frames.empty() ? nullptr : frames.front()->m_hWnd;
 }
 
 void CCurvioDoc::UpdateTimePanes() {
-    if (CMainFrame* frame = MainFrame())
-        frame->Bars().ShowTimePanes(m_data);
+    if (CProgramServices* services = ProgramServices())
+        services->ShowTimePanes(m_data);
 }
 
 void CCurvioDoc::ToolbarDataChanged(bool checkpoint, bool geometry) {
@@ -208,23 +190,19 @@ void CCurvioDoc::OnRemoveLastSegment() {
 void CCurvioDoc::OnZoomStep(bool out) {
     const int index =
         out ? curvio::ZoomOutIndex(m_data.m_zoom) : curvio::ZoomInIndex(m_data.m_zoom);
-    CMainFrame* frame = MainFrame();
-    HWND list = frame ? frame->Bars().m_zoom : nullptr;
-    if (!list) {
-        if (index != curvio::ZoomToIndex(m_data.m_zoom))
-            SetZoom(curvio::IndexToZoom(index));
+    // With a zoom list the list's own selection handling applies the zoom.
+    CProgramServices* services = ProgramServices();
+    if (services && services->ChooseZoom(index))
         return;
-    }
-    // The zoom list's own selection handling applies the zoom, as if the user had chosen it.
-    ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    frame->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZOOM, CBN_SELENDOK),
-                       reinterpret_cast<LPARAM>(list));
+    if (index != curvio::ZoomToIndex(m_data.m_zoom))
+        SetZoom(curvio::IndexToZoom(index));
 }
 
 void CCurvioDoc::OnParameterName(size_t index) {
-    const CMainFrame* frame = MainFrame();
+    const CProgramServices* services = ProgramServices();
     const std::optional<std::string> name =
-        frame ? frame->InstrumentNames().ParameterName(m_data.m_eventKind, index) : std::nullopt;
+        services ? services->InstrumentNames().ParameterName(m_data.m_eventKind, index)
+                 : std::nullopt;
     // A name the kind's table does not hold (an old shortcut, another kind) changes nothing.
     if (!name)
         return;
@@ -274,11 +252,11 @@ void CCurvioDoc::DuplicateFrom(const CCurvioDoc& source) {
 }
 
 void CCurvioDoc::OnDuplicate() {
-    CMainFrame* frame = MainFrame();
-    if (!frame)
+    CProgramServices* services = ProgramServices();
+    if (!services)
         return;
-    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-    auto* copy = dynamic_cast<CCurvioDoc*>(frame->GetActiveDocument());
+    ::SendMessageA(services->MainWindow(), WM_COMMAND, ID_FILE_NEW, 0);
+    auto* copy = dynamic_cast<CCurvioDoc*>(services->ActiveDocument());
     if (copy && copy != this)
         copy->DuplicateFrom(*this);
 }
@@ -310,10 +288,11 @@ bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUse
 }
 
 void CCurvioDoc::OnExport() {
-    CMainFrame* frame = MainFrame();
+    const CProgramServices* services = ProgramServices();
     const curvio::ParameterNumberResult parameter =
-        frame ? frame->GetParameterNumber(m_data.m_eventKind)
-              : curvio::GetParameterNumber(m_data.m_eventKind, std::nullopt, m_data.m_paramLabel);
+        services
+            ? services->GetParameterNumber(m_data.m_eventKind)
+            : curvio::GetParameterNumber(m_data.m_eventKind, std::nullopt, m_data.m_paramLabel);
     if (const auto* range = std::get_if<curvio::ParameterRangeError>(&parameter)) {
         ShowParameterRange(AppPrompt(), *range);
         return;

@@ -2,7 +2,7 @@
 
 #include "core/document/curve_ops.h"
 #include "core/document/document_commands.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>

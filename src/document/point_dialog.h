@@ -3,7 +3,7 @@
 // display units of the document's kind, each with a spin button, kept inside the canvas.
 // Apply and OK store both in the point.
 #include "document/apply_dialog.h"
-#include "framework/step_spin_buttons.h"
+#include "common/step_spin_buttons.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // small step, 0.01 a large one), shown with three decimals and kept in 0.001..1.0. Apply and OK
 // store the edit's value in the document.
 #include "document/apply_dialog.h"
-#include "framework/step_spin_buttons.h"
+#include "common/step_spin_buttons.h"
 
 class CSamplingStepDialog : public CApplyDialog {
 public:

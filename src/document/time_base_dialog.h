@@ -2,7 +2,7 @@
 // The time base dialog: beats per measure (1..99, with a spin button of steps 1 and 10), the
 // beat unit and the ticks per quarter note of a curve document. Apply and OK store them.
 #include "document/apply_dialog.h"
-#include "framework/step_spin_buttons.h"
+#include "common/step_spin_buttons.h"
 
 class TimeBaseDialog : public CApplyDialog {
 public:

@@ -4,13 +4,13 @@
 #include "core/core_error.h"
 #include "core/editor/status_text.h"
 #include "core/midi/template_format.h"
-#include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "editor/view_keys.h"
-#include "framework/control_bar.h"
-#include "framework/resource_module.h"
-#include "framework/win_app.h"
-#include "mainframe/main_frame.h"
+#include "framework/bars/control_bar.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/win_app.h"
+#include "services/program_services.h"
+#include "settings/settings_store.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
@@ -28,11 +28,6 @@ const char kCurvioViewClass[] = "CurvioEditorView";
 std::vector<CCurvioView*>& LiveViews() {
     static std::vector<CCurvioView*> views;
     return views;
-}
-
-CMainFrame* MainFrame() {
-    CWinApp* app = GetApp();
-    return app ? dynamic_cast<CMainFrame*>(app->m_pMainWnd) : nullptr;
 }
 
 // The program's main window: the one commands and the context menu go to.
@@ -89,8 +84,8 @@ curvio::CanvasGeometry CCurvioView::Canvas() const {
 }
 
 curvio::Palette CCurvioView::CanvasPalette() const {
-    if (CMainFrame* main = MainFrame())
-        return curvio::PaletteOf(main->m_settings.m_ResolvedColors);
+    if (CProgramServices* services = ProgramServices())
+        return curvio::PaletteOf(services->Settings().m_ResolvedColors);
     const curvio::Colors defaults;
     return curvio::PaletteOf(curvio::ResolveColors(defaults.m_Colors, [](int index) {
         return static_cast<std::uint32_t>(GetSysColor(index));
@@ -145,8 +140,8 @@ void CCurvioView::CreateCanvas() {
 void CCurvioView::OnInitialUpdate() {
     m_pCurvioDoc = dynamic_cast<CCurvioDoc*>(m_pDocument);
     CreateCanvas();
-    if (CMainFrame* main = MainFrame())
-        main->Bars().StatusBar().ResetWidths();
+    if (CProgramServices* services = ProgramServices())
+        services->ResetStatusPaneWidths();
     CScrollView::OnInitialUpdate();
     if (m_pCurvioDoc)
         UpdateToolRects();
@@ -174,11 +169,11 @@ void CCurvioView::RefreshPalette() {
         InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
-void CCurvioView::SetTimeRuler(CScaleTimeView* ruler) {
+void CCurvioView::SetTimeRuler(CWnd* ruler) {
     m_pTimeRuler = ruler;
 }
 
-void CCurvioView::SetValueRuler(CScaleValueView* ruler) {
+void CCurvioView::SetValueRuler(CWnd* ruler) {
     m_pValueRuler = ruler;
 }
 
@@ -346,13 +341,13 @@ void CCurvioView::ConfineCursorToCanvas() const {
 }
 
 void CCurvioView::UpdateStatusText(POINT client) {
-    CMainFrame* main = MainFrame();
-    if (!m_pCurvioDoc || !main || main->GetActiveDocument() != m_pCurvioDoc)
+    CProgramServices* services = ProgramServices();
+    if (!m_pCurvioDoc || !services || services->ActiveDocument() != m_pCurvioDoc)
         return;
     const POINT scroll = GetScrollPosition();
     const std::string text = curvio::StatusText(
         m_pCurvioDoc->Data(), {client.x + scroll.x, client.y + scroll.y}, BandTop());
-    main->Bars().StatusBar().SetPaneText(1, text);
+    services->SetStatusPaneText(1, text);
 }
 
 void CCurvioView::OnMouseMove(POINT client) {

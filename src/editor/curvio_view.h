@@ -5,11 +5,11 @@
 // repairs the rest. Dragging one point, the rubber band and the selection frame each run a
 // modal loop of their own; they never nest.
 #include "core/editor/point_selection.h"
-#include "docframe/curve_pane.h"
+#include "document/curve_pane.h"
 #include "document/curvio_doc.h"
 #include "editor/canvas_painter.h"
 #include "editor/selection_tracker.h"
-#include "framework/scroll_view.h"
+#include "framework/docview/scroll_view.h"
 
 #include <string>
 #include <vector>
@@ -53,8 +53,8 @@ public:
     // Takes the current canvas colours (after the colour settings changed) and repaints.
     void RefreshPalette();
     // The rulers of the same frame, repainted when the view scrolls in their direction.
-    void SetTimeRuler(CScaleTimeView* ruler) override;
-    void SetValueRuler(CScaleValueView* ruler) override;
+    void SetTimeRuler(CWnd* ruler) override;
+    void SetValueRuler(CWnd* ruler) override;
 
     const curvio::CSelectionTracker& Tracker() const { return m_tracker; }
     const std::vector<curvio::SelectedPoint>& Selection() const { return m_selection; }

@@ -5,8 +5,8 @@
 #include "core/document/curve_ops.h"
 #include "core/editor/view_areas.h"
 #include "editor/curvio_view.h"
-#include "framework/resource_module.h"
-#include "framework/win_app.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
 
 #include <commctrl.h>

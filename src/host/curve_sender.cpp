@@ -3,9 +3,9 @@
 #include "core/midi/cal_program.h"
 #include "core/midi/smf_image.h"
 #include "core/midi/template_format.h"
-#include "framework/clipboard.h"
+#include "framework/system/clipboard.h"
 #include "host/cal_list_box.h"
-#include "framework/system_error.h"
+#include "framework/system/system_error.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 

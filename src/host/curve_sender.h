@@ -8,7 +8,7 @@
 #include "core/midi/parameter_number.h"
 #include "core/settings/delivery_options.h"
 #include "core/settings/general_options.h"
-#include "framework/user_prompt.h"
+#include "framework/system/user_prompt.h"
 #include "host/host_link.h"
 
 #include <windows.h>

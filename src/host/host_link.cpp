@@ -1,6 +1,6 @@
 #include "host_link.h"
 
-#include "framework/dde_client.h"
+#include "framework/system/dde_client.h"
 #include "resources/resource_ids.h"
 #include "core/midi/template_format.h"
 

@@ -2,8 +2,8 @@
 // The link to the host sequencer: one DDE request or one DDE execute on the host's service
 // "wincake", topic "System". The object keeps no state; each call sets up its own DDEML
 // instance and conversation and tears them down before it returns.
+#include "framework/system/user_prompt.h"
 #include "resources/help_ids.h"
-#include "framework/user_prompt.h"
 
 #include <windows.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "target_track_dialog.h"
 
-#include "framework/system_error.h"
+#include "framework/system/system_error.h"
 #include "resources/resource_ids.h"
 
 #include <string>

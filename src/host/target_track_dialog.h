@@ -2,7 +2,7 @@
 // The target dialog of an SMF hand-over: an editable drop-down list of the tracks "1" to "256".
 // It opens on the last chosen track and remembers the track chosen with OK for the rest of the
 // process.
-#include "framework/user_prompt.h"
+#include "framework/system/user_prompt.h"
 
 #include <windows.h>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/core_error.h"
 #include "core/midi/template_format.h"
-#include "framework/system_error.h"
+#include "framework/system/system_error.h"
 #include "resources/resource_ids.h"
 
 #include <string>

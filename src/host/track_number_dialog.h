@@ -2,8 +2,8 @@
 // The track number dialog: moves the host sequencer to a track, chosen from "1" to "256" or
 // typed. The track sent last with success is remembered for the rest of the process and is
 // the one the dialog opens on.
-#include "framework/dialog.h"
-#include "framework/user_prompt.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/system/user_prompt.h"
 #include "host/host_link.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "core/core_error.h"
 #include "core/document/document_commands.h"
 #include "core/midi/template_format.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "host/cal_list_box.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"

@@ -5,11 +5,11 @@
 #include "core/document/document_values.h"
 #include "core/midi/parameter_number.h"
 #include "docframe/crv_doc_bar.h"
-#include "framework/bar_site.h"
-#include "framework/status_bar.h"
-#include "framework/step_spin_buttons.h"
-#include "framework/toolbar_ex.h"
-#include "mainframe/toolbar_document.h"
+#include "framework/bars/bar_site.h"
+#include "framework/bars/status_bar.h"
+#include "common/step_spin_buttons.h"
+#include "common/toolbar_ex.h"
+#include "services/toolbar_document.h"
 
 #include <array>
 #include <functional>

@@ -2,7 +2,6 @@
 
 #include "editor/curvio_view.h"
 
-#include "app/curvio_app.h"
 #include "document/curvio_doc.h"
 #include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
@@ -10,21 +9,23 @@
 #include "core/midi/template_format.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
-#include "framework/app_prompt.h"
-#include "framework/bar_state.h"
-#include "framework/dialog.h"
-#include "framework/doc_template.h"
-#include "framework/file_drag.h"
-#include "framework/mdi_child_wnd.h"
-#include "framework/document.h"
-#include "framework/resource_module.h"
-#include "framework/system_error.h"
-#include "framework/view.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/bars/bar_state.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/docview/doc_template.h"
+#include "framework/ole/file_drag.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/document.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/system_error.h"
+#include "framework/docview/view.h"
 #include "host/track_number_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
+#include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
-#include "mainframe/settings/launch_entry.h"
-#include "mainframe/switch_hot_key.h"
+#include "settings/accelerator_table.h"
+#include "settings/launch_entry.h"
+#include "host/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
 #include "options/options_sheet.h"
 #include "resources/resource_ids.h"
@@ -54,17 +55,6 @@ constexpr UINT kBarCommands[] = {ID_VIEW_TOOLBAR, ID_VIEW_EVENTBAR,      ID_VIEW
                                  ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR,
                                  ID_VIEW_DOCBAR};
 
-curvio::AcceleratorTable EntriesOf(HACCEL table) {
-    const int count = table ? CopyAcceleratorTableA(table, nullptr, 0) : 0;
-    std::vector<ACCEL> accels(static_cast<size_t>(count));
-    if (count > 0)
-        CopyAcceleratorTableA(table, accels.data(), count);
-    curvio::AcceleratorTable entries;
-    for (const ACCEL& a : accels)
-        entries.push_back({a.fVirt, 0, a.key, a.cmd});
-    return entries;
-}
-
 // The folder of the program file, where the program keeps its instrument definitions and tips.
 std::string ProgramFolder() {
     const std::string& exe = GetApp()->m_strExePath;
@@ -72,14 +62,6 @@ std::string ProgramFolder() {
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
-// Nothing for an empty table: the program then translates no keys.
-HACCEL CreateTable(const curvio::AcceleratorTable& entries) {
-    std::vector<ACCEL> accels;
-    for (const curvio::AcceleratorEntry& e : entries)
-        accels.push_back({e.m_fVirt, e.m_key, e.m_cmd});
-    return accels.empty() ? nullptr
-                          : CreateAcceleratorTableA(accels.data(), static_cast<int>(accels.size()));
-}
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -148,12 +130,12 @@ bool CMainFrame::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateCon
     // The frame's table from here on is always one the frame created and destroys.
     const HACCEL builtIn = m_hAccelTable;
     const std::optional<curvio::AcceleratorTable> stored = m_settings.ReadAccelerators();
-    HACCEL table = stored ? CreateTable(*stored) : nullptr;
+    HACCEL table = stored ? CreateAcceleratorTable(*stored) : nullptr;
     if (stored && (table || stored->empty())) {
         m_settings.m_accelerators = *stored;
     } else {
         m_settings.m_accelerators = EntriesOf(builtIn);
-        table = CreateTable(m_settings.m_accelerators);
+        table = CreateAcceleratorTable(m_settings.m_accelerators);
     }
     m_hAccelTable = table;
     return true;
@@ -301,6 +283,70 @@ curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind k
     return m_bars.GetParameterNumber(kind);
 }
 
+void CMainFrame::InstallAccelerators(const curvio::AcceleratorTable& table) {
+    if (m_hAccelTable)
+        DestroyAcceleratorTable(m_hAccelTable);
+    m_hAccelTable = CreateAcceleratorTable(table);
+    m_settings.m_accelerators = table;
+}
+
+std::optional<std::string> CMainFrame::CommandMenuText(UINT command) const {
+    // The menu bar in use first, then the menus of the document types that are not shown now.
+    std::vector<HMENU> menus{GetMenu(m_hWnd)};
+    if (CWinApp* app = GetApp())
+        for (const auto& docTemplate : app->DocTemplates())
+            menus.push_back(docTemplate->m_hMenuShared);
+    for (HMENU menu : menus)
+        if (std::optional<std::string> text = CommandItemText(menu, command))
+            return text;
+    return std::nullopt;
+}
+
+std::vector<curvio::UserTool> CMainFrame::StoredUserTools() const {
+    CUserTools stored;
+    stored.LoadUserTools(m_settings);
+    return stored.Tools();
+}
+
+void CMainFrame::EnableToolbarButton(UINT id, bool enabled) {
+    for (CToolBar* bar :
+         {static_cast<CToolBar*>(&m_bars.ToolBar()), static_cast<CToolBar*>(&m_bars.EventBar()),
+          static_cast<CToolBar*>(&m_bars.ViewBar())}) {
+        HWND wnd = bar->m_hWnd;
+        if (!wnd || ::SendMessageA(wnd, TB_COMMANDTOINDEX, id, 0) < 0)
+            continue;
+        const bool shown = ::SendMessageA(wnd, TB_ISBUTTONENABLED, id, 0) != 0;
+        if (shown != enabled)
+            ::SendMessageA(wnd, TB_ENABLEBUTTON, id, MAKELPARAM(enabled ? TRUE : FALSE, 0));
+    }
+}
+
+bool CMainFrame::ChooseZoom(int index) {
+    HWND list = m_bars.m_zoom;
+    if (!list)
+        return false;
+    // The zoom list's own selection handling applies the zoom, as if the user had chosen it.
+    ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZOOM, CBN_SELENDOK), reinterpret_cast<LPARAM>(list));
+    return true;
+}
+
+void CMainFrame::ShowTimePanes(const curvio::CCurvioDocData& data) {
+    m_bars.ShowTimePanes(data);
+}
+
+void CMainFrame::SetStatusPaneText(int pane, const std::string& text) {
+    m_bars.StatusBar().SetPaneText(pane, text);
+}
+
+void CMainFrame::ResetStatusPaneWidths() {
+    m_bars.StatusBar().ResetWidths();
+}
+
+CDocumentTabs* CMainFrame::DocumentTabs() {
+    return &m_bars.DocBar();
+}
+
 void CMainFrame::OnUpdateFrameTitle() {
     std::string title = m_strTitle;
     CMDIChildWnd* child = MDIGetActive();
@@ -374,31 +420,32 @@ void CMainFrame::OnCyclePane(bool forward) {
 }
 
 void CMainFrame::ApplyLaunchEntry() {
-    const CCurvioApp* app = GetCurvioApp();
+    const CProgramApp* app = GetProgramApp();
     UpdateLaunchEntry(
         m_settings.m_general.m_bLaunchEntry,
         BuildLaunchEntryTexts(app->m_strExePath, app->m_strHelpFilePath, app->m_dwResourceVersion));
 }
 
 void CMainFrame::ComputeCanvas() {
-    const curvio::CanvasGeometry previous = m_canvas;
-    m_canvas =
+    CProgramApp* app = GetProgramApp();
+    if (!app)
+        return;
+    curvio::CanvasGeometry& canvas = app->m_canvas;
+    const curvio::CanvasGeometry previous = canvas;
+    canvas =
         m_settings.CanvasGeometry(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    // Documents map their points with the same canvas the editor views draw on.
-    SetCurrentCanvas(m_canvas);
     m_canvasBitmapInfo =
-        curvio::BuildCanvasBitmapInfo(m_canvas, curvio::PaletteOf(m_settings.m_ResolvedColors));
-    m_rulerPictures.Create(m_canvas.width, m_canvas.height, m_fontDialog.Get());
+        curvio::BuildCanvasBitmapInfo(canvas, curvio::PaletteOf(m_settings.m_ResolvedColors));
+    m_rulerPictures.Create(canvas.width, canvas.height, m_fontDialog.Get());
     // The rulers show the new pictures on their next paint.
-    if (CWinApp* app = GetApp())
-        for (const auto& docTemplate : app->DocTemplates())
-            for (const auto& document : docTemplate->Documents())
-                for (CView* view : document->GetViews())
-                    if (dynamic_cast<CScaleView*>(view))
-                        InvalidateRect(view->m_hWnd, nullptr, FALSE);
+    for (const auto& docTemplate : app->DocTemplates())
+        for (const auto& document : docTemplate->Documents())
+            for (CView* view : document->GetViews())
+                if (dynamic_cast<CScaleView*>(view))
+                    InvalidateRect(view->m_hWnd, nullptr, FALSE);
     // Every editor view makes its picture again at a new size, or takes the new colours.
     for (CCurvioView* view : CCurvioView::Views()) {
-        if (previous == m_canvas)
+        if (previous == canvas)
             view->RefreshPalette();
         else
             view->RecreateCanvas();
@@ -413,7 +460,7 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
 void CMainFrame::OnClose() {
     // The settings and the bar state are written before the documents are asked to close, so
     // they are kept even when the user then cancels the close.
-    m_settings.WriteAtClose(IsZoomed(m_hWnd) != FALSE, GetCurvioApp()->m_dwResourceVersion);
+    m_settings.WriteAtClose(IsZoomed(m_hWnd) != FALSE, GetProgramApp()->m_dwResourceVersion);
     if (m_site)
         SaveBarState(*m_site, GetApp()->Profile(), BarStateBase());
     CMDIFrameWnd::OnClose();
@@ -496,7 +543,7 @@ void CMainFrame::OnHandoff() {
 }
 
 void CMainFrame::OnCleanup() {
-    CCurvioApp* app = GetCurvioApp();
+    CProgramApp* app = GetProgramApp();
     std::string question =
         FormatResString(IDS_CONFIRM_CLEANUP, app->m_strAppName.c_str(), app->m_strAppName.c_str());
     if (AppMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP,

@@ -5,23 +5,24 @@
 // hidden list box the CAL helper library reads, and the instrument definitions that name the
 // parameters.
 #include "docframe/ruler_pictures.h"
-#include "framework/bar_site.h"
-#include "framework/dialog_font.h"
-#include "framework/file_drop.h"
-#include "framework/mdi_frame_wnd.h"
+#include "framework/bars/bar_site.h"
+#include "common/dialog_font.h"
+#include "framework/ole/file_drop.h"
+#include "framework/docview/mdi_frame_wnd.h"
 #include "host/host_link.h"
 #include "mainframe/instruments/instrument_display.h"
-#include "mainframe/instruments/instrument_names.h"
+#include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/menus/point_menu.h"
 #include "mainframe/menus/user_tools_menu.h"
-#include "mainframe/settings/settings_store.h"
-#include "mainframe/toolbar_document.h"
+#include "settings/settings_store.h"
+#include "services/program_services.h"
+#include "services/toolbar_document.h"
 
 #include <memory>
 #include <string>
 
-class CMainFrame : public CMDIFrameWnd, public CRulerPictureOwner {
+class CMainFrame : public CMDIFrameWnd, public CRulerPictureOwner, public CProgramServices {
 public:
     // The application's profile must be selected before the main frame is made. Reads the
     // colours and the current instrument; destruction writes them back.
@@ -34,10 +35,10 @@ public:
 
     // Keeps or removes the launch entry as the general options say; also run after the
     // general options page is applied.
-    void ApplyLaunchEntry();
+    void ApplyLaunchEntry() override;
     // Recomputes the canvas every editor view shares from the primary screen, the canvas
     // factors and the resolved colours, and remakes the ruler pictures at its size.
-    void ComputeCanvas();
+    void ComputeCanvas() override;
     // The pictures every ruler draws into; without pictures (no memory for them) the rulers
     // show plain boxes.
     CRulerPictures* GetRulerPictures() override { return &m_rulerPictures; }
@@ -47,22 +48,25 @@ public:
     // The active document when it is a curve document, else null.
     IToolbarDocument* ActiveToolbarDocument();
     // The parameter number the parameter box names for the kind.
-    curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const;
+    curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const override;
     // The instrument definitions in use, read from the program's folder.
-    const CInstrumentNames& InstrumentNames() const { return *m_pInstrumentNames; }
+    const CInstrumentNames& InstrumentNames() const override { return *m_pInstrumentNames; }
     HMENU ParameterMenu() const { return m_instrumentDisplay.ParameterMenu(); }
     // The user tools of the Tools menu, read at window creation.
     const CUserTools& UserTools() const { return m_userTools; }
     // Stores the user tools in place of the stored ones and uses them in the Tools menu; the
     // result is the first registry error, ERROR_SUCCESS when all was stored.
-    LONG StoreUserTools(const std::vector<curvio::UserTool>& tools) {
+    void InstallAccelerators(const curvio::AcceleratorTable& table) override;
+    std::optional<std::string> CommandMenuText(UINT command) const override;
+    std::vector<curvio::UserTool> StoredUserTools() const override;
+    LONG StoreUserTools(const std::vector<curvio::UserTool>& tools) override {
         return m_userTools.StoreUserTools(m_settings, tools);
     }
     // Loads the parameter names of the current instrument (the settings' m_strInstrument) and
     // shows them: instrument list, parameter box and menu, status pane 4.
-    void SelectInstrument();
-    HWND CalListBox() const { return m_bars.CalListBox(); }
-    HFONT DialogFont() const { return m_fontDialog.Get(); }
+    void SelectInstrument() override;
+    HWND CalListBox() const override { return m_bars.CalListBox(); }
+    HFONT DialogFont() const override { return m_fontDialog.Get(); }
     CMainBars& Bars() { return m_bars; }
     CBarSite* Site() const { return m_site.get(); }
     // Accepts file lists that hold a curve document; null before the window exists.
@@ -79,9 +83,22 @@ public:
     // topic that stands for it) or another help command.
     void ShowHelp(DWORD data, UINT command) override;
 
+    // The rest of the program services.
+    HWND MainWindow() const override { return m_hWnd; }
+    CSettings& Settings() override { return m_settings; }
+    const curvio::CanvasBitmapInfo& CanvasBitmapInfo() const override { return m_canvasBitmapInfo; }
+    CHostLink& HostLink() override { return m_hostLink; }
+    CDocument* ActiveDocument() override { return GetActiveDocument(); }
+    void RefreshToolbars() override { SyncBarsToDocument(ActiveToolbarDocument()); }
+    void EnableToolbarButton(UINT id, bool enabled) override;
+    bool ChooseZoom(int index) override;
+    void ShowTimePanes(const curvio::CCurvioDocData& data) override;
+    void SetStatusPaneText(int pane, const std::string& text) override;
+    void ResetStatusPaneWidths() override;
+    CDocumentTabs* DocumentTabs() override;
+
     // The user settings, stored in the application's profile.
     CSettings m_settings;
-    curvio::CanvasGeometry m_canvas;
     curvio::CanvasBitmapInfo m_canvasBitmapInfo{};
     // The link to the host sequencer over DDE; it keeps nothing between calls.
     CHostLink m_hostLink;

@@ -1,8 +1,8 @@
 #include "mainframe/tip_dialog.h"
 
-#include "framework/resource_module.h"
-#include "framework/section_file_io.h"
-#include "framework/wait_cursor.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/section_file_io.h"
+#include "framework/system/wait_cursor.h"
 #include "resources/resource_ids.h"
 
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // starts with the following tip.
 #include "core/settings/general_options.h"
 #include "core/tips/tips.h"
-#include "framework/dialog.h"
+#include "framework/dialogs/dialog.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "options/options_sheet.h"
 
-#include "mainframe/main_frame.h"
+#include "services/program_services.h"
+#include "settings/settings_store.h"
+#include "options/prop_page_accelerator.h"
 #include "options/prop_page_cal.h"
 #include "options/prop_page_hot_key.h"
 #include "options/prop_page_new_document.h"
@@ -8,18 +10,20 @@
 #include "options/prop_page_user_tools.h"
 #include "resources/resource_ids.h"
 
-void ShowOptionsSheet(CMainFrame& frame) {
-    CPropPageStandard standard(frame);
-    CPropPageNewDocument newDocument(frame.m_settings);
-    CPropPageHotKey hotKey(frame.m_settings, frame.m_hWnd);
-    CPropPageCal output(frame.m_settings);
-    CPropPageUserTools userTools(frame);
-    ttPropertySheetEx sheet(IDS_OPTIONS_CAPTION, frame.m_hWnd);
+void ShowOptionsSheet(CProgramServices& services) {
+    CPropPageStandard standard(services);
+    CPropPageNewDocument newDocument(services.Settings());
+    CPropPageAccelerator keys(services);
+    CPropPageHotKey hotKey(services.Settings(), services.MainWindow());
+    CPropPageCal output(services.Settings());
+    CPropPageUserTools userTools(services);
+    ttPropertySheetEx sheet(IDS_OPTIONS_CAPTION, services.MainWindow());
     sheet.AddPage(standard);
     sheet.AddPage(newDocument);
+    sheet.AddPage(keys);
     sheet.AddPage(hotKey);
     sheet.AddPage(output);
     sheet.AddPage(userTools);
     sheet.DoModal();
-    frame.SelectInstrument();
+    services.SelectInstrument();
 }

@@ -2,6 +2,6 @@
 // The options sheet the main frame opens: the general, new-document, hot key, output and user
 // tools pages over the frame's settings. However it closes, the frame's instrument menus are
 // rebuilt afterwards.
-class CMainFrame;
+class CProgramServices;
 
-void ShowOptionsSheet(CMainFrame& frame);
+void ShowOptionsSheet(CProgramServices& services);

@@ -1,7 +1,7 @@
 #include "options/prop_page_cal.h"
 
 #include "core/midi/parameter_number.h"
-#include "mainframe/settings/settings_store.h"
+#include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 #include "resources/help_ids.h"
 

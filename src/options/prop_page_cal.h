@@ -3,7 +3,7 @@
 // through the clipboard or a temporary file, or a CAL program with its length limit) and the
 // fixed target track for file hand-overs. Applying stores the choices in the main frame's
 // settings, numbers brought into their ranges and shown so.
-#include "framework/property_sheet.h"
+#include "framework/dialogs/property_sheet.h"
 
 #include <cstdint>
 

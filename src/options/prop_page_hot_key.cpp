@@ -1,11 +1,11 @@
 #include "options/prop_page_hot_key.h"
 
-#include "framework/file_dialog.h"
-#include "framework/resource_module.h"
-#include "framework/win_app.h"
-#include "mainframe/host_window.h"
-#include "mainframe/settings/settings_store.h"
-#include "mainframe/switch_hot_key.h"
+#include "framework/docview/file_dialog.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/win_app.h"
+#include "host/host_window.h"
+#include "settings/settings_store.h"
+#include "host/switch_hot_key.h"
 #include "resources/resource_ids.h"
 #include "resources/help_ids.h"
 

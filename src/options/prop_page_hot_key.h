@@ -5,7 +5,7 @@
 // and the page (and the system) go back to the key registered before, while the refused key
 // stays stored for the next start.
 #include "core/settings/hot_key.h"
-#include "framework/property_sheet.h"
+#include "framework/dialogs/property_sheet.h"
 
 class CSettings;
 

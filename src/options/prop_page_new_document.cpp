@@ -1,8 +1,8 @@
 #include "options/prop_page_new_document.h"
 
 #include "core/document/document_values.h"
-#include "framework/resource_module.h"
-#include "mainframe/settings/settings_store.h"
+#include "framework/system/resource_module.h"
+#include "settings/settings_store.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
 

@@ -4,8 +4,8 @@
 // record when it opens and writes it to the profile at once when applied; documents already
 // open keep their settings.
 #include "core/settings/new_document_entries.h"
-#include "framework/property_sheet.h"
-#include "framework/step_spin_buttons.h"
+#include "framework/dialogs/property_sheet.h"
+#include "common/step_spin_buttons.h"
 
 class CSettings;
 

@@ -1,8 +1,9 @@
 #include "options/prop_page_standard.h"
 
 #include "core/settings/canvas_geometry.h"
-#include "framework/resource_module.h"
-#include "mainframe/main_frame.h"
+#include "framework/system/resource_module.h"
+#include "services/program_services.h"
+#include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 #include "resources/help_ids.h"
 
@@ -33,14 +34,14 @@ constexpr int kCanvasControls[] = {IDC_OPT_CANVAS_WIDTH,      IDC_OPT_CANVAS_HEI
                                    IDC_OPT_CANVAS_LABEL_3};
 } // namespace
 
-CPropPageStandard::CPropPageStandard(CMainFrame& frame)
-    : ttPropertyPageEx(IDD_OPTIONS_GENERAL), m_frame(frame) {
+CPropPageStandard::CPropPageStandard(CProgramServices& services)
+    : ttPropertyPageEx(IDD_OPTIONS_GENERAL), m_services(services) {
     for (const CheckBox& box : kCheckBoxes)
         MapCommand(static_cast<UINT>(box.id), [this] { SetModified(); });
 }
 
 bool CPropPageStandard::OnInitDialog() {
-    const GeneralOptions& options = m_frame.m_settings.m_general;
+    const GeneralOptions& options = m_services.Settings().m_general;
     for (const CheckBox& box : kCheckBoxes) {
         CheckDlgButton(m_hWnd, box.id, options.*box.field ? BST_CHECKED : BST_UNCHECKED);
         SetWindowContextHelpId(GetDlgItem(m_hWnd, box.id), box.helpId);
@@ -89,20 +90,20 @@ bool CPropPageStandard::OnPageMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR& 
 }
 
 bool CPropPageStandard::OnApply() {
-    GeneralOptions& options = m_frame.m_settings.m_general;
+    GeneralOptions& options = m_services.Settings().m_general;
     auto checked = [this](int id) { return IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED; };
     options.m_bNewDocAtStartup = checked(IDC_OPT_NEW_DOC_AT_STARTUP);
     options.m_bTipsAtStartup = checked(IDC_OPT_TIPS_AT_STARTUP);
     options.m_bIconMenus = checked(IDC_OPT_ICON_MENUS);
     options.m_bPreviewPopup = checked(IDC_OPT_PREVIEW_POPUP);
-    m_frame.SelectInstrument();
+    m_services.SelectInstrument();
     options.m_bCenterOnResize = checked(IDC_OPT_CENTER_ON_RESIZE);
     options.m_bLaunchEntry = checked(IDC_OPT_LAUNCH_ENTRY);
-    m_frame.ApplyLaunchEntry();
+    m_services.ApplyLaunchEntry();
     options.m_bCalHeaderA = checked(IDC_OPT_CAL_HEADER_A);
     options.m_nCanvasWidthFactor = static_cast<std::uint8_t>(SliderPosition(IDC_OPT_CANVAS_WIDTH));
     options.m_nCanvasHeightFactor =
         static_cast<std::uint8_t>(SliderPosition(IDC_OPT_CANVAS_HEIGHT));
-    m_frame.ComputeCanvas();
+    m_services.ComputeCanvas();
     return true;
 }

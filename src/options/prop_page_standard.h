@@ -3,13 +3,13 @@
 // header and preview switches of the general options, and the two canvas factors on sliders
 // with the canvas sizes they give on this screen. Applying stores them in the main frame's
 // settings and brings the frame up to date: instrument menus, launch entry, canvas.
-#include "framework/property_sheet.h"
+#include "framework/dialogs/property_sheet.h"
 
-class CMainFrame;
+class CProgramServices;
 
 class CPropPageStandard : public ttPropertyPageEx {
 public:
-    explicit CPropPageStandard(CMainFrame& frame);
+    explicit CPropPageStandard(CProgramServices& services);
 
 protected:
     bool OnInitDialog() override;
@@ -20,7 +20,7 @@ private:
     int SliderPosition(int id) const;
     void ShowCanvasSizes();
 
-    CMainFrame& m_frame;
+    CProgramServices& m_services;
     int m_screenWidth = 0;
     int m_screenHeight = 0;
 };

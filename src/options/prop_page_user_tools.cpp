@@ -1,10 +1,11 @@
 #include "options/prop_page_user_tools.h"
 
-#include "framework/app_prompt.h"
-#include "framework/resource_module.h"
-#include "framework/system_error.h"
-#include "framework/wait_cursor.h"
-#include "mainframe/main_frame.h"
+#include "framework/docview/app_prompt.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/system_error.h"
+#include "framework/system/wait_cursor.h"
+#include "services/program_services.h"
+#include "settings/settings_store.h"
 #include "options/user_tool_entry_dialog.h"
 #include "resources/resource_ids.h"
 
@@ -55,8 +56,8 @@ int TextWidth(HDC dc, const std::string& text) {
 }
 } // namespace
 
-CPropPageUserTools::CPropPageUserTools(CMainFrame& frame)
-    : ttPropertyPageEx(IDD_OPTIONS_USER_TOOLS), m_frame(frame) {
+CPropPageUserTools::CPropPageUserTools(CProgramServices& services)
+    : ttPropertyPageEx(IDD_OPTIONS_USER_TOOLS), m_services(services) {
     MapCommand(IDC_TOOLS_ADD, [this] { OnAdd(); });
     MapCommand(IDC_TOOLS_EDIT, [this] { OnEdit(); });
     MapCommand(IDC_TOOLS_DELETE, [this] { OnDelete(); });
@@ -93,9 +94,7 @@ bool CPropPageUserTools::OnInitDialog() {
     ::SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     InsertColumn(list, kTitleColumn, IDS_TOOLS_TITLE_COLUMN);
     InsertColumn(list, kCommandLineColumn, IDS_TOOLS_COMMAND_COLUMN);
-    CUserTools stored;
-    stored.LoadUserTools(m_frame.m_settings);
-    for (const curvio::UserTool& tool : stored.Tools())
+    for (const curvio::UserTool& tool : m_services.StoredUserTools())
         InsertRow(RowCount(), tool);
     FitColumns();
     for (HWND child = GetWindow(m_hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
@@ -133,8 +132,8 @@ void CPropPageUserTools::FitColumns() {
     int titleWidth = kMinTitleWidth;
     int commandLineWidth = kMinCommandLineWidth;
     HDC dc = GetDC(list);
-    HGDIOBJ previous = SelectObject(dc, m_frame.DialogFont() ? m_frame.DialogFont()
-                                                             : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ previous = SelectObject(dc, m_services.DialogFont() ? m_services.DialogFont()
+                                                                : GetStockObject(DEFAULT_GUI_FONT));
     for (const curvio::UserTool& tool : Rows()) {
         titleWidth = std::max(titleWidth, TextWidth(dc, tool.title));
         commandLineWidth = std::max(commandLineWidth, TextWidth(dc, tool.commandLine));
@@ -274,7 +273,7 @@ void CPropPageUserTools::OnMove(int buttonId, int step) {
 
 bool CPropPageUserTools::OnApply() {
     CWaitCursor wait;
-    const LONG error = m_frame.StoreUserTools(Rows());
+    const LONG error = m_services.StoreUserTools(Rows());
     if (error != ERROR_SUCCESS)
         ShowSystemError(AppPrompt(), "", static_cast<DWORD>(error), 0);
     return true;

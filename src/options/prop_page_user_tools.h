@@ -4,15 +4,15 @@
 // click edits a row and F2 renames it in place. Applying stores the list in place of the stored
 // tools and gives the main frame the new list.
 #include "core/menus/user_tools.h"
-#include "framework/property_sheet.h"
+#include "framework/dialogs/property_sheet.h"
 
 #include <vector>
 
-class CMainFrame;
+class CProgramServices;
 
 class CPropPageUserTools : public ttPropertyPageEx {
 public:
-    explicit CPropPageUserTools(CMainFrame& frame);
+    explicit CPropPageUserTools(CProgramServices& services);
 
 protected:
     bool OnInitDialog() override;
@@ -43,7 +43,7 @@ private:
     void StartRenaming();
     void OnRenamed(const LVITEMA& item);
 
-    CMainFrame& m_frame;
+    CProgramServices& m_services;
     // Set while a row is deleted and inserted again, when the list's changes are not the user's.
     bool m_bMoving = false;
 };

@@ -1,6 +1,6 @@
 #include "options/user_tool_entry_dialog.h"
 
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "resources/resource_ids.h"
 
 #include <utility>

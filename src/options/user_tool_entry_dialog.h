@@ -3,7 +3,7 @@
 // changing one. OK is enabled only for an entry the Tools menu can use: a title with a command
 // line, or the separator title "-" without one.
 #include "core/menus/user_tools.h"
-#include "framework/dialog.h"
+#include "framework/dialogs/dialog.h"
 
 class UserToolEntryDialog : public CDialogEx {
 public:

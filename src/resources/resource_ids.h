@@ -384,6 +384,70 @@
 #define IDC_HOTKEY_HOST_LABEL 1071
 #define IDS_HOST_PROGRAM_FILTER 1115
 
+// The keyboard page of the options sheet: the command tree (groups and commands), the shortcut
+// of the selected command, its description, and the other commands on the same key with their
+// label. The command texts also name the commands elsewhere. The event bar's command text has
+// an id of its own, since the view's context menu item takes the number the command texts would
+// give it.
+#define IDD_OPTIONS_KEYS 183
+#define IDC_KEYS_TREE 1054
+#define IDC_KEYS_KEY 1055
+#define IDC_KEYS_DESCRIPTION 1057
+#define IDC_KEYS_KEY_LABEL 1059
+#define IDC_KEYS_CONFLICTS 1061
+#define IDC_KEYS_CONFLICTS_LABEL 1063
+#define IDC_KEYS_DESCRIPTION_LABEL 1064
+#define IDC_KEYS_TREE_LABEL 1101
+#define ID_FILE_IMPORTPRESETS 32836
+#define IDS_PARAMETER_NAME_PROMPT 1030
+#define IDS_COMMAND_FILE_NEW 1052
+#define IDS_COMMAND_FILE_OPEN 1053
+#define IDS_COMMAND_FILE_CLOSE 1054
+#define IDS_COMMAND_FILE_SAVE 1055
+#define IDS_COMMAND_FILE_SAVE_AS 1056
+#define IDS_COMMAND_FILE_IMPORT_PRESETS 1057
+#define IDS_COMMAND_APP_CLEANUP 1058
+#define IDS_COMMAND_APP_EXIT 1059
+#define IDS_COMMAND_EDIT_UNDO 1060
+#define IDS_COMMAND_EDIT_REDO 1061
+#define IDS_COMMAND_CURVE_SEND 1062
+#define IDS_COMMAND_CURVE_ADD_LINE 1063
+#define IDS_COMMAND_CURVE_ADD_BEZIER 1064
+#define IDS_COMMAND_CURVE_REMOVE_LAST 1065
+#define IDS_COMMAND_CURVE_EXPORT 1068
+#define IDS_COMMAND_KIND_FIRST 1076
+#define IDS_COMMAND_CURVE_STEP_DIALOG 1081
+#define IDS_COMMAND_CURVE_TIME_BASE 1082
+#define IDS_COMMAND_HOST_SELECTTRACK 1083
+#define IDS_COMMAND_VIEW_TOOLBAR 1084
+#define IDS_COMMAND_VIEW_EVENTBAR 1117
+#define IDS_COMMAND_VIEW_TIMEBAR 1086
+#define IDS_COMMAND_VIEW_VIEWBAR 1087
+#define IDS_COMMAND_VIEW_STATUS_BAR 1088
+#define IDS_COMMAND_VIEW_ALWAYSONTOP 1089
+#define IDS_COMMAND_VIEW_FAVORITES 1090
+#define IDS_COMMAND_INSTRUMENT_SETUP 1091
+#define IDS_COMMAND_VIEW_OPTIONS 1092
+#define IDS_COMMAND_WINDOW_CASCADE 1093
+#define IDS_COMMAND_WINDOW_TILE_HORZ 1094
+#define IDS_COMMAND_WINDOW_TILE_VERT 1095
+#define IDS_COMMAND_WINDOW_ARRANGE 1096
+#define IDS_COMMAND_HELP_INDEX 1097
+#define IDS_COMMAND_CONTEXT_HELP 1098
+#define IDS_COMMAND_APP_ABOUT 1099
+#define IDS_KEYS_GROUP_FILE 1100
+#define IDS_KEYS_GROUP_KINDS 1101
+#define IDS_KEYS_GROUP_BARS 1103
+#define IDS_KEYS_GROUP_FAVORITES 1104
+#define IDS_KEYS_GROUP_TOOLS 1105
+#define IDS_KEYS_GROUP_WINDOW 1106
+#define IDS_KEYS_GROUP_HELP 1107
+#define IDS_KEYS_HELP_KEY 1108
+#define IDS_COMMAND_VIEW_INSTRUMENTBAR 1111
+#define IDS_COMMAND_VIEW_DOCBAR 1112
+#define IDS_COMMAND_CURVE_DUPLICATE 1162
+#define IDS_COMMAND_HELP_TIPS 1166
+
 // The user tools page of the options sheet (list 1027 with its buttons) and the tool entry
 // dialog (title 1106, command line 1107). String 236 (add) and 237 (edit) format the dialog
 // title with string 230; strings 240 and 241 head the list's columns.

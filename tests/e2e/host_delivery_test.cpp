@@ -4,7 +4,7 @@
 // every path the host records curvio-cli's events, and a pasted or merged image is curvio-cli's.
 #include "e2e_expect.h"
 #include "e2e_process.h"
-#include "framework/clipboard.h"
+#include "framework/system/clipboard.h"
 #include "host/cal_list_box.h"
 #include "host/curve_sender.h"
 #include "host/recording_prompt.h"

@@ -6,11 +6,11 @@
 #include "core/midi/template_format.h"
 #include "e2e_expect.h"
 #include "e2e_process.h"
-#include "framework/clipboard.h"
-#include "framework/registry_profile.h"
-#include "framework/resource_module.h"
-#include "framework/system_error.h"
-#include "mainframe/settings/settings_store.h"
+#include "framework/system/clipboard.h"
+#include "framework/system/registry_profile.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/system_error.h"
+#include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // to the host as its 0-based track index, and the dialog remembers a track only once the host
 // took it. The host's log shows the current track of the event a later program inserts.
 #include "e2e_process.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "host/recording_prompt.h"
 #include "host/track_number_dialog.h"
 #include "resources/resource_ids.h"

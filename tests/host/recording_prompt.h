@@ -1,7 +1,7 @@
 #pragma once
 // A user prompt for tests: texts come from a small table, else from a loaded resource module,
 // else "#<id>"; message boxes are recorded instead of shown.
-#include "framework/user_prompt.h"
+#include "framework/system/user_prompt.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 // ShowSystemError: the system's text after an optional prefix, string 154 where the system has
 // none, nothing for code 0.
-#include "framework/system_error.h"
+#include "framework/system/system_error.h"
 #include "recording_prompt.h"
 
 #include <gtest/gtest.h>

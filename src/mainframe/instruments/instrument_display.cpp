@@ -2,7 +2,7 @@
 
 #include "core/core_error.h"
 #include "core/midi/template_format.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "mainframe/menus/edit_menu_layout.h"
 #include "mainframe/menus/menu_items.h"
 #include "resources/resource_ids.h"

@@ -3,9 +3,9 @@
 // instrument bar and the Instrument submenu (the current instrument selected and checked),
 // status pane 4 with the current instrument, the parameter box filled with the names of the
 // active curve's kind, and that kind's parameter menu inside the document window's menu.
-#include "mainframe/instruments/instrument_names.h"
+#include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
-#include "mainframe/toolbar_document.h"
+#include "services/toolbar_document.h"
 
 #include <windows.h>
 

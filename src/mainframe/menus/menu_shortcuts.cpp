@@ -1,5 +1,7 @@
 #include "mainframe/menus/menu_shortcuts.h"
 
+#include "mainframe/menus/menu_items.h"
+
 #include "core/menus/shortcut_text.h"
 #include "resources/resource_ids.h"
 
@@ -11,16 +13,6 @@ bool BuiltByTheFrame(UINT id) {
     return id >= ID_INSTRUMENT_FIRST && id <= ID_POINT_LAST;
 }
 
-// The item's whole text, however long.
-std::string ItemText(HMENU menu, int position) {
-    const int length = GetMenuStringA(menu, static_cast<UINT>(position), nullptr, 0, MF_BYPOSITION);
-    if (length <= 0)
-        return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    GetMenuStringA(menu, static_cast<UINT>(position), text.data(), length + 1, MF_BYPOSITION);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
 } // namespace
 
 std::string SystemKeyName(std::uint16_t virtualKey) {
@@ -41,7 +33,7 @@ void ApplyShortcutTexts(HMENU popup, const curvio::AcceleratorTable& table) {
             (info.fType & (MFT_SEPARATOR | MFT_OWNERDRAW | MFT_BITMAP)) || info.wID == 0 ||
             info.wID >= kFirstSystemCommand || BuiltByTheFrame(info.wID))
             continue;
-        const std::string text = ItemText(popup, i);
+        const std::string text = MenuItemTextAt(popup, i);
         const std::string wanted = curvio::WithShortcut(
             text,
             curvio::CommandShortcut(table, static_cast<std::uint16_t>(info.wID), SystemKeyName));

@@ -1,7 +1,7 @@
 #pragma once
 // The Points submenu of the curve document's Edit menu: one item per point of the active
 // curve ("%d" of its index, command 29000 + index), which opens that point's dialog.
-#include "mainframe/toolbar_document.h"
+#include "services/toolbar_document.h"
 
 #include <windows.h>
 

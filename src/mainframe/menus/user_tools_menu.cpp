@@ -1,6 +1,6 @@
 #include "mainframe/menus/user_tools_menu.h"
 
-#include "app/shell_services.h"
+#include "common/shell_services.h"
 #include "mainframe/menus/menu_items.h"
 #include "resources/resource_ids.h"
 

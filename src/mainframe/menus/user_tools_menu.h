@@ -3,7 +3,7 @@
 // of the Tools menu (the menu that holds the instrument setup command) each time it opens, and
 // started through the shell when chosen.
 #include "core/menus/user_tools.h"
-#include "mainframe/settings/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <windows.h>
 

@@ -2,10 +2,10 @@
 // resource module, the product name in bold, the owner's dialog font, and the question asked
 // before the web address is opened.
 #include "app/curvio_app.h"
-#include "framework/dialog.h"
-#include "framework/resource_module.h"
-#include "framework/version_info.h"
-#include "framework/wnd.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/version_info.h"
+#include "framework/window/wnd.h"
 #include "resources/resource_ids.h"
 #include "support/dialog_driver.h"
 #include "support/resource_fixture.h"

@@ -1,6 +1,6 @@
 // The program's command line: shell commands, the file to open and the start switch.
 #include "app/curvio_command_line_info.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "win_test_support.h"
 
 #include <gtest/gtest.h>

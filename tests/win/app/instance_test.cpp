@@ -4,7 +4,7 @@
 
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
-#include "framework/registry_profile.h"
+#include "framework/system/registry_profile.h"
 #include "resources/resource_ids.h"
 #include "win/support/file_bytes.h"
 

@@ -1,7 +1,7 @@
 // The application's message boxes: the caption follows the icon, and boxes without an icon
 // show the application name with an exclamation icon unless their buttons say otherwise.
 #include "app/curvio_app.h"
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "resources/resource_ids.h"
 #include "win_test_support.h"
 

@@ -1,9 +1,9 @@
 // Opening a command text with the shell: a program with parameters opens without a word, and a
 // text the shell cannot open gives one error box with the system's reason.
 #include "app/curvio_app.h"
-#include "app/shell_services.h"
-#include "framework/resource_module.h"
-#include "framework/system_error.h"
+#include "common/shell_services.h"
+#include "framework/system/resource_module.h"
+#include "framework/system/system_error.h"
 #include "resources/resource_ids.h"
 #include "support/resource_fixture.h"
 #include "win_test_support.h"

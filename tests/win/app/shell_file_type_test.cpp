@@ -1,8 +1,8 @@
 // The document file type in the shell's registry: exactly the keys and values the shell needs,
 // the extension rewritten only when it points elsewhere, the association notice only for a new
 // type, and the removal. Every case uses a type id and extension of its own.
-#include "framework/registry_key.h"
-#include "framework/shell_file_type.h"
+#include "framework/system/registry_key.h"
+#include "framework/docview/shell_file_type.h"
 #include "support/resource_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,17 @@
 // Document windows in-process: the child frame's four panes, its title, and the rulers drawn
 // into the shared pictures, with a curve view that records what the frame asks of it.
+#include "services/program_services.h"
 #include "core/raster/ruler_render.h"
 #include "docframe/child_frame.h"
-#include "docframe/curve_pane.h"
+#include "document/curve_pane.h"
 #include "docframe/ruler_pictures.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
-#include "framework/doc_template.h"
-#include "framework/mdi_frame_wnd.h"
-#include "framework/resource_module.h"
-#include "framework/win_app.h"
+#include "framework/docview/doc_template.h"
+#include "framework/docview/mdi_frame_wnd.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
 #include "win/support/resource_fixture.h"
 #include "win_test_support.h"
@@ -30,15 +31,15 @@ public:
     void ClearSelection() override { m_selection = false; }
     void ActivateToolTips() override {}
     void ScrollByWheel(WPARAM, LPARAM) override { ++m_wheels; }
-    void SetTimeRuler(CScaleTimeView* ruler) override { m_time = ruler; }
-    void SetValueRuler(CScaleValueView* ruler) override { m_value = ruler; }
+    void SetTimeRuler(CWnd* ruler) override { m_time = ruler; }
+    void SetValueRuler(CWnd* ruler) override { m_value = ruler; }
 
     POINT m_scroll{0, 0};
     int m_centered = 0;
     int m_wheels = 0;
     bool m_selection = false;
-    CScaleTimeView* m_time = nullptr;
-    CScaleValueView* m_value = nullptr;
+    CWnd* m_time = nullptr;
+    CWnd* m_value = nullptr;
 };
 
 class TestMainFrame : public CMDIFrameWnd, public CRulerPictureOwner {
@@ -57,7 +58,7 @@ protected:
         canvas.width = kCanvasWidth;
         canvas.height = kCanvasHeight;
         canvas.bandTop = (kCanvasHeight - 128) / 2;
-        SetCurrentCanvas(canvas);
+        m_app.m_canvas = canvas;
         m_app.SetRegistryKey("ChildFrameTest-" + std::to_string(GetCurrentProcessId()));
         m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CChildFrame, FakeCurveView>(129));
         m_app.GetFirstDocTemplate()->LoadTemplate();
@@ -83,7 +84,7 @@ protected:
         return dynamic_cast<CChildFrame*>(document->GetViews().front()->GetParentFrame());
     }
 
-    CWinApp m_app;
+    CProgramApp m_app;
     TestMainFrame* m_frame = nullptr;
 };
 
@@ -105,8 +106,10 @@ TEST_F(ChildFrameTest, FourPanesWithTheirIdsClassesAndFixedRulerSizes) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(frame->GetActiveView(), view);
     EXPECT_NE(dynamic_cast<CScaleView*>(splitter.GetPane(0, 0)), nullptr);
-    EXPECT_EQ(view->m_time, dynamic_cast<CScaleTimeView*>(splitter.GetPane(0, 1)));
-    EXPECT_EQ(view->m_value, dynamic_cast<CScaleValueView*>(splitter.GetPane(1, 0)));
+    EXPECT_EQ(view->m_time,
+              static_cast<CWnd*>(dynamic_cast<CScaleTimeView*>(splitter.GetPane(0, 1))));
+    EXPECT_EQ(view->m_value,
+              static_cast<CWnd*>(dynamic_cast<CScaleValueView*>(splitter.GetPane(1, 0))));
     ASSERT_NE(view->m_time, nullptr);
     ASSERT_NE(view->m_value, nullptr);
 

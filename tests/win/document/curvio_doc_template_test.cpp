@@ -3,15 +3,16 @@
 #include "core/document/cvd_file.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
-#include "framework/doc_template.h"
-#include "framework/mdi_child_wnd.h"
-#include "framework/mdi_frame_wnd.h"
-#include "framework/resource_module.h"
-#include "framework/view.h"
-#include "framework/win_app.h"
+#include "framework/docview/doc_template.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/mdi_frame_wnd.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/view.h"
+#include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
 
 #include "support/resource_fixture.h"
+#include "services/program_services.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 using curvio::test::ReadBytes;
 using curvio::test::WriteBytes;
 
-class RecordingApp : public CWinApp {
+class RecordingApp : public CProgramApp {
 public:
     int DoMessageBox(const char* text, UINT type, UINT helpId) override {
         m_messages.push_back(text);
@@ -51,7 +52,7 @@ protected:
         fs::create_directories(m_folder);
         curvio::CanvasGeometry canvas;
         canvas.bandTop = 136; // the canvas the fixtures were drawn on
-        SetCurrentCanvas(canvas);
+        m_app.m_canvas = canvas;
         m_app.AddDocTemplate(MakeDocTemplate<CCurvioDoc, CMDIChildWnd, CView>(IDR_CURVETYPE));
         m_template = m_app.GetFirstDocTemplate();
         m_frame = new CMDIFrameWnd;

@@ -4,14 +4,15 @@
 #include "core/document/cvd_file.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
-#include "framework/registry_key.h"
-#include "framework/registry_profile.h"
-#include "framework/resource_module.h"
-#include "framework/win_app.h"
-#include "mainframe/settings/settings_store.h"
+#include "framework/system/registry_key.h"
+#include "framework/system/registry_profile.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/win_app.h"
+#include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 
 #include "support/resource_fixture.h"
+#include "services/program_services.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ struct MessageRecord {
 };
 
 // Records the message boxes instead of showing them.
-class RecordingApp : public CWinApp {
+class RecordingApp : public CProgramApp {
 public:
     int DoMessageBox(const char* text, UINT type, UINT helpId) override {
         m_messages.push_back({text, type, helpId});
@@ -58,7 +59,7 @@ protected:
         curvio::CanvasGeometry canvas;
         canvas.height = 400;
         canvas.bandTop = kBandTop;
-        SetCurrentCanvas(canvas);
+        m_app.m_canvas = canvas;
         m_app.SetRegistryKey(m_name);
     }
 
@@ -172,7 +173,7 @@ TEST_F(CurvioDocTest, OpeningClampsTheStepAndRebuildsTheCanvasPoints) {
     WriteBytes(path, curvio::WriteCurvioDocData(stored));
     curvio::CanvasGeometry taller;
     taller.bandTop = kBandTop + 50;
-    SetCurrentCanvas(taller);
+    m_app.m_canvas = taller;
     CCurvioDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
     EXPECT_EQ(doc.Data().m_step, 1.0);

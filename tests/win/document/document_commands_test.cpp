@@ -3,18 +3,19 @@
 #include "core/document/document_values.h"
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
-#include "docframe/curve_pane.h"
+#include "document/curve_pane.h"
 #include "document/canvas.h"
 #include "document/curvio_doc.h"
-#include "framework/registry_key.h"
-#include "framework/resource_module.h"
-#include "framework/frame_wnd.h"
-#include "framework/view.h"
-#include "framework/win_app.h"
+#include "framework/system/registry_key.h"
+#include "framework/system/resource_module.h"
+#include "framework/docview/frame_wnd.h"
+#include "framework/docview/view.h"
+#include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
 #include "support/dialog_driver.h"
 
 #include "support/resource_fixture.h"
+#include "services/program_services.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ using curvio::test::ReadBytes;
 
 constexpr int kBandTop = 136;
 
-class RecordingApp : public CWinApp {
+class RecordingApp : public CProgramApp {
 public:
     int DoMessageBox(const char* text, UINT, UINT) override {
         m_messages.push_back(text);
@@ -71,8 +72,8 @@ public:
     void ClearSelection() override { ++m_clears; }
     void ActivateToolTips() override {}
     void ScrollByWheel(WPARAM, LPARAM) override {}
-    void SetTimeRuler(CScaleTimeView*) override {}
-    void SetValueRuler(CScaleValueView*) override {}
+    void SetTimeRuler(CWnd*) override {}
+    void SetValueRuler(CWnd*) override {}
     POINT m_scroll{};
     int m_clears = 0;
 };
@@ -88,7 +89,7 @@ protected:
         canvas.width = 2000;
         canvas.height = 400;
         canvas.bandTop = kBandTop;
-        SetCurrentCanvas(canvas);
+        m_app.m_canvas = canvas;
         m_app.SetRegistryKey(m_name);
         ASSERT_TRUE(m_doc.OnNewDocument());
     }

@@ -5,7 +5,7 @@
 #include "docframe/crv_doc_bar.h"
 #include "document/curvio_doc.h"
 #include "editor/curvio_view.h"
-#include "framework/doc_template.h"
+#include "framework/docview/doc_template.h"
 #include "main_frame_fixture.h"
 #include "win_test_support.h"
 

@@ -8,10 +8,10 @@
 #include "core/document/curve_ops.h"
 #include "core/midi/smf_image.h"
 #include "document/curvio_doc.h"
-#include "framework/doc_template.h"
-#include "framework/safe_file.h"
-#include "framework/mdi_child_wnd.h"
-#include "framework/view.h"
+#include "framework/docview/doc_template.h"
+#include "framework/system/safe_file.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/view.h"
 
 #include <commctrl.h>
 #include <dlgs.h>

@@ -3,7 +3,7 @@
 // window of this process; a file that is missing or lacks the topic gives the message that help
 // could not be started. The viewer's calls are watched through the framework's seam and then
 // made for real.
-#include "framework/html_help.h"
+#include "framework/docview/html_help.h"
 #include "main_frame_fixture.h"
 #include "resources/help_ids.h"
 #include "support/dialog_driver.h"

@@ -5,9 +5,9 @@
 #include "main_frame_fixture.h"
 
 #include "document/curvio_doc.h"
-#include "framework/doc_template.h"
-#include "framework/mdi_child_wnd.h"
-#include "framework/view.h"
+#include "framework/docview/doc_template.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/view.h"
 #include "support/dialog_driver.h"
 #include "support/menu_reading.h"
 

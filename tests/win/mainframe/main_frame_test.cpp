@@ -1,6 +1,6 @@
 #include "main_frame_fixture.h"
 
-#include "framework/bar_state.h"
+#include "framework/bars/bar_state.h"
 #include "support/dialog_driver.h"
 
 #include <commctrl.h>

@@ -3,8 +3,8 @@
 // table in use, and the status bar while a menu is open.
 #include "main_frame_fixture.h"
 
-#include "framework/mdi_child_wnd.h"
-#include "framework/view.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/view.h"
 #include "mainframe/menus/edit_menu_layout.h"
 #include "support/menu_reading.h"
 

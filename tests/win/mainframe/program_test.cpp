@@ -1,8 +1,8 @@
 // The program as a separate process: its main window with a new curve document, the toolbar
 // controls bound to it, a screenshot for a person, and the close request that writes the
 // settings before the documents are asked to save.
-#include "framework/registry_key.h"
-#include "framework/registry_profile.h"
+#include "framework/system/registry_key.h"
+#include "framework/system/registry_profile.h"
 #include "resources/resource_ids.h"
 #include "win_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "mainframe/settings/launch_entry.h"
+#include "settings/launch_entry.h"
 #include "settings_fixture.h"
 
 #include "resources/resource_ids.h"

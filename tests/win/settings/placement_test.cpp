@@ -1,4 +1,4 @@
-#include "mainframe/settings/settings_store.h"
+#include "settings/settings_store.h"
 #include "settings_fixture.h"
 
 namespace {

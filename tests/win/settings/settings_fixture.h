@@ -1,7 +1,7 @@
 #pragma once
 // Settings tests work with the real storage keys of the resource module and below their own
 // company key, so they run in parallel with each other.
-#include "framework/registry_profile.h"
+#include "framework/system/registry_profile.h"
 #include "support/resource_fixture.h"
 
 #include <string>

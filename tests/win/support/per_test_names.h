@@ -1,7 +1,7 @@
 #pragma once
 // Names of a test's own for what it writes where other tests could see it (folders, registry
 // keys), so that tests run in parallel and runs do not meet.
-#include "framework/registry_key.h"
+#include "framework/system/registry_key.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

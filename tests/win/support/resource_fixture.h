@@ -1,7 +1,7 @@
 #pragma once
 // Windows tests that load the program's resource module once for their suite and keep what they
 // write (folders, registry keys) under names of their own, so they run in parallel.
-#include "framework/resource_module.h"
+#include "framework/system/resource_module.h"
 #include "win/support/file_bytes.h"
 #include "win/support/per_test_names.h"
 

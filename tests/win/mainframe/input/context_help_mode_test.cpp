@@ -4,7 +4,7 @@
 // holds the capture; the mode finds what is under them on the screen.
 #include "main_frame_fixture.h"
 
-#include "framework/dock_bar.h"
+#include "framework/bars/dock_bar.h"
 #include "support/loop_step.h"
 
 #include <commctrl.h>

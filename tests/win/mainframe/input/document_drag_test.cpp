@@ -6,8 +6,8 @@
 #include "docframe/child_frame.h"
 #include "document/curvio_doc.h"
 #include "editor/curvio_view.h"
-#include "framework/doc_template.h"
-#include "framework/file_drag.h"
+#include "framework/docview/doc_template.h"
+#include "framework/ole/file_drag.h"
 #include "support/loop_step.h"
 
 #include <filesystem>

@@ -3,8 +3,8 @@
 // are empty; when it closes they show the document's texts again.
 #include "main_frame_fixture.h"
 
-#include "framework/mdi_child_wnd.h"
-#include "framework/view.h"
+#include "framework/docview/mdi_child_wnd.h"
+#include "framework/docview/view.h"
 #include "mainframe/menus/edit_menu_layout.h"
 #include "support/loop_step.h"
 
