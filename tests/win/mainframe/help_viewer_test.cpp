@@ -1,8 +1,8 @@
 // Help in the HTML help viewer with the program's own help file: F1 and Help Topics open the
-// contents, the Help button of a message box and of a dialog open their topics, each in a help
-// window of this process; a file that is missing or lacks the topic gives the message that help
-// could not be started. The viewer's calls are watched through the framework's seam and then
-// made for real.
+// contents; the Help button of a message box (over the frame or over a dialog), of the options
+// and F1 in a dialog open their topics, each in a help window of this process; a file that is
+// missing or lacks the topic gives the message that help could not be started. The viewer's calls
+// are watched through the framework's seam and then made for real.
 #include "framework/docview/html_help.h"
 #include "main_frame_fixture.h"
 #include "resources/help_ids.h"
@@ -164,16 +164,41 @@ TEST_F(HelpViewerTest, TheHelpButtonAndF1OnAControlOfTheOptionsOpenTheirTopics) 
     ExpectHelpWindows();
 }
 
-TEST_F(HelpViewerTest, F1InADialogOpensTheDialogsTopic) {
+// A box over a dialog: its help request goes to the dialog, which opens the box's topic. Once the
+// box runs, a thread timer hands it the request (a pointer message cannot be posted) and closes it.
+HWND g_helpBox = nullptr;
+void CALLBACK AskBoxForHelpNow(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, g_helpBox, 0, {}};
+    SendMessageA(g_helpBox, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    PostMessageA(g_helpBox, WM_COMMAND, IDOK, 0);
+}
+LRESULT CALLBACK AskBoxForHelp(int code, WPARAM wParam, LPARAM lParam) {
+    auto box = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && GetDlgItem(box, 0xFFFF) && GetDlgItem(box, IDHELP)) {
+        g_helpBox = box;
+        SetTimer(nullptr, 0, 0, AskBoxForHelpNow);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(HelpViewerTest, F1InADialogOpensTheDialogsTopicAndInABoxOverItTheBoxsTopic) {
     UseOwnProgramFolder();
     std::ofstream(m_folder / "Tips.ini", std::ios::binary) << "[Drawing]\r\nText=Drag a point.\r\n";
     test::WhenDialogShows([&](HWND dialog) {
+        HHOOK hook = SetWindowsHookExA(WH_CBT, AskBoxForHelp, nullptr, GetCurrentThreadId());
+        AppMessageBox(IDS_DOCUMENT_DAMAGED, MB_OK | MB_HELP, IDH_DOCUMENT_DAMAGED);
+        UnhookWindowsHookEx(hook);
         HELPINFO info{sizeof info, HELPINFO_WINDOW, IDOK, GetDlgItem(dialog, IDOK), 0, {}};
         SendMessageA(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
         test::Press(dialog, IDCANCEL);
     });
     m_frame->SendMessage(WM_COMMAND, ID_HELP_TIPS);
-    EXPECT_EQ(m_calls, std::vector<ViewerCall>{Topic(0x20000 + IDD_TIP)});
+    ASSERT_GE(m_calls.size(), 2u);
+    // Wine's box passes the request on twice; each asks for the box's topic.
+    for (size_t i = 0; i + 1 < m_calls.size(); ++i)
+        EXPECT_EQ(m_calls[i], Topic(IDH_DOCUMENT_DAMAGED)) << i;
+    EXPECT_EQ(m_calls.back(), Topic(0x20000 + IDD_TIP));
     ExpectHelpWindows();
 }
 
