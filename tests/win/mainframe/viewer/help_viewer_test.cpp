@@ -1,8 +1,8 @@
 // Help in the HTML help viewer with the program's own help file: F1 and Help Topics open the
-// contents; the Help button of a message box (over the frame or over a dialog), of the options
-// and F1 in a dialog open their topics, each in a help window of this process; a file that is
-// missing or lacks the topic gives the message that help could not be started. The viewer's calls
-// are watched through the framework's seam and then made for real.
+// contents; the Help button of a message box (over the frame or over a dialog), of the options,
+// F1 in a dialog and What's This on a window open their topics, each in a help window of this
+// process; a file that is missing or lacks the topic gives the message that help could not be
+// started. The viewer's calls are watched through the framework's seam and then made for real.
 #include "framework/docview/html_help.h"
 #include "main_frame_fixture.h"
 #include "resources/help_ids.h"
@@ -199,6 +199,22 @@ TEST_F(HelpViewerTest, F1InADialogOpensTheDialogsTopicAndInABoxOverItTheBoxsTopi
     for (size_t i = 0; i + 1 < m_calls.size(); ++i)
         EXPECT_EQ(m_calls[i], Topic(IDH_DOCUMENT_DAMAGED)) << i;
     EXPECT_EQ(m_calls.back(), Topic(0x20000 + IDD_TIP));
+    ExpectHelpWindows();
+}
+
+TEST_F(HelpViewerTest, WhatsThisOnTheStatusBarOpensTheTopicOfTheBars) {
+    HWND frame = m_frame->m_hWnd;
+    SetWindowPos(frame, HWND_TOPMOST, 20, 20, 900, 600, SWP_SHOWWINDOW);
+    SetForegroundWindow(frame);
+    Pump();
+    RECT bar{};
+    GetWindowRect(m_frame->Bars().StatusBar().m_hWnd, &bar);
+    POINT click{(bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2};
+    ScreenToClient(frame, &click);
+    // The click waits in the queue for the mode's loop, which holds the capture.
+    PostMessageA(frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+    m_frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    EXPECT_EQ(m_calls, std::vector<ViewerCall>{Topic(IDH_NO_TOPIC)});
     ExpectHelpWindows();
 }
 
