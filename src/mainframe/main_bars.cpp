@@ -53,12 +53,6 @@ std::string ItemText(HWND combo, int index) {
     return text;
 }
 
-std::string WindowText(HWND wnd) {
-    int length = GetWindowTextLengthA(wnd);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(wnd, text.data(), length + 1)));
-    return text;
-}
 
 // Selects the item whose data equals `data`, or nothing.
 void SelectByData(HWND combo, LPARAM data) {
@@ -404,7 +398,7 @@ bool CMainBars::OnControlNotify(UINT id, UINT code, IToolbarDocument* document) 
         if (code != EN_CHANGE)
             return false;
         if (!m_bSettingStep) {
-            data.m_step = curvio::ParseStepText(WindowText(m_step));
+            data.m_step = curvio::ParseStepText(WindowTextOf(m_step));
             document->ToolbarDataChanged(true, false);
         }
         return true;
@@ -412,7 +406,7 @@ bool CMainBars::OnControlNotify(UINT id, UINT code, IToolbarDocument* document) 
         if (code != EN_CHANGE)
             return false;
         if (!m_bSettingBeats) {
-            data.m_beatsPerMeasure = curvio::ParseBeatsText(WindowText(m_beats));
+            data.m_beatsPerMeasure = curvio::ParseBeatsText(WindowTextOf(m_beats));
             document->ToolbarDataChanged(true, false);
         }
         return true;
@@ -429,7 +423,7 @@ void CMainBars::OnParameterTyped(IToolbarDocument* document) {
     if (count <= 0 || Selection(m_parameter) >= 0)
         return;
     std::optional<std::int32_t> number =
-        curvio::TypedParameterNumber(data.m_eventKind, WindowText(m_parameter));
+        curvio::TypedParameterNumber(data.m_eventKind, WindowTextOf(m_parameter));
     if (!number)
         return;
     for (int i = 0; i < count; ++i) {
@@ -448,7 +442,7 @@ curvio::ParameterNumberResult CMainBars::GetParameterNumber(curvio::EventKind ki
     if (index >= 0)
         data = static_cast<std::int32_t>(
             SendMessageA(m_parameter, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
-    return curvio::GetParameterNumber(kind, data, WindowText(m_parameter));
+    return curvio::GetParameterNumber(kind, data, WindowTextOf(m_parameter));
 }
 
 void CMainBars::CyclePane(bool forward, HWND view) {

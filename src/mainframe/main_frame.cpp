@@ -34,6 +34,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -164,6 +165,10 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     LoadBarState(*m_site, GetApp()->Profile(), BarStateBase());
     m_settings.ReadAtWindowCreation();
     m_settings.PlaceMainWindow(m_hWnd);
+    // A stored picture that cannot be shown leaves the plain workspace colour, without a word:
+    // the user chose it before and is told when choosing another.
+    m_background.Attach(m_hWndMDIClient);
+    m_background.Load(m_settings.m_strBackgroundPicture);
     // The program works on without the switch hot key when another program holds the key.
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
@@ -181,6 +186,7 @@ void CMainFrame::OnDestroy() {
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
+    m_background.Detach();
     CMDIFrameWnd::OnDestroy();
 }
 
@@ -281,6 +287,16 @@ void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
 
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
     return m_bars.GetParameterNumber(kind);
+}
+
+void CMainFrame::ApplyColors() {
+    m_settings.ResolveColors();
+    ComputeCanvas();
+}
+
+bool CMainFrame::SetBackgroundPicture(const std::string& path, std::string* failure) {
+    m_settings.m_strBackgroundPicture = path;
+    return m_background.Load(path, failure);
 }
 
 void CMainFrame::InstallAccelerators(const curvio::AcceleratorTable& table) {
@@ -516,9 +532,16 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         m_settings.RememberMainWindowRect(m_hWnd);
         break;
     case WM_SYSCOLORCHANGE:
-        m_settings.ResolveColors();
-        ComputeCanvas();
+        ApplyColors();
         break;
+    case WM_GETMINMAXINFO: {
+        // The picture behind the documents is tiled as large as the window can get.
+        const LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
+        const auto* limits = reinterpret_cast<const MINMAXINFO*>(lParam);
+        m_background.GrowTo({std::max(limits->ptMaxSize.x, limits->ptMaxTrackSize.x),
+                             std::max(limits->ptMaxSize.y, limits->ptMaxTrackSize.y)});
+        return result;
+    }
     case WM_DISPLAYCHANGE:
         ComputeCanvas();
         break;

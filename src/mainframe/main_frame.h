@@ -10,6 +10,7 @@
 #include "framework/ole/file_drop.h"
 #include "framework/docview/mdi_frame_wnd.h"
 #include "host/host_link.h"
+#include "mainframe/background_picture.h"
 #include "mainframe/instruments/instrument_display.h"
 #include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
@@ -56,6 +57,9 @@ public:
     const CUserTools& UserTools() const { return m_userTools; }
     // Stores the user tools in place of the stored ones and uses them in the Tools menu; the
     // result is the first registry error, ERROR_SUCCESS when all was stored.
+    void ApplyColors() override;
+    bool SetBackgroundPicture(const std::string& path, std::string* failure) override;
+    const CBackgroundPicture& BackgroundPicture() const { return m_background; }
     void InstallAccelerators(const curvio::AcceleratorTable& table) override;
     std::optional<std::string> CommandMenuText(UINT command) const override;
     std::vector<curvio::UserTool> StoredUserTools() const override;
@@ -144,4 +148,5 @@ private:
     CUserTools m_userTools;
     CPointMenu m_pointMenu;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
+    CBackgroundPicture m_background;
 };

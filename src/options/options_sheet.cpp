@@ -4,6 +4,7 @@
 #include "settings/settings_store.h"
 #include "options/prop_page_accelerator.h"
 #include "options/prop_page_cal.h"
+#include "options/prop_page_color.h"
 #include "options/prop_page_hot_key.h"
 #include "options/prop_page_new_document.h"
 #include "options/prop_page_standard.h"
@@ -15,6 +16,7 @@ void ShowOptionsSheet(CProgramServices& services) {
     CPropPageNewDocument newDocument(services.Settings());
     CPropPageAccelerator keys(services);
     CPropPageHotKey hotKey(services.Settings(), services.MainWindow());
+    CPropPageColor colors(services);
     CPropPageCal output(services.Settings());
     CPropPageUserTools userTools(services);
     ttPropertySheetEx sheet(IDS_OPTIONS_CAPTION, services.MainWindow());
@@ -22,6 +24,7 @@ void ShowOptionsSheet(CProgramServices& services) {
     sheet.AddPage(newDocument);
     sheet.AddPage(keys);
     sheet.AddPage(hotKey);
+    sheet.AddPage(colors);
     sheet.AddPage(output);
     sheet.AddPage(userTools);
     sheet.DoModal();

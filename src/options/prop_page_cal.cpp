@@ -32,11 +32,6 @@ constexpr int kLengthGroup[] = {IDC_OUT_LENGTH_LIMIT, IDC_OUT_LENGTH_SPIN, IDC_O
 constexpr int kTargetGroup[] = {IDC_OUT_FIXED_TARGET_LABEL, IDC_OUT_FIXED_TARGET,
                                 IDC_OUT_FIXED_TARGET_SPIN};
 
-std::string ItemText(HWND page, int id) {
-    char text[64] = {};
-    GetDlgItemTextA(page, id, text, sizeof text);
-    return text;
-}
 } // namespace
 
 CPropPageCal::CPropPageCal(CSettings& settings)
@@ -122,10 +117,10 @@ bool CPropPageCal::OnApply() {
     delivery.m_bCalLengthCheck = Checked(IDC_OUT_LENGTH_CHECK);
     delivery.m_bSmfTempFile = Checked(IDC_OUT_SMF_TEMP_FILE);
     delivery.m_nCalLengthLimit = curvio::ClampCalLengthLimit(
-        curvio::ParseDecimalPrefix(ItemText(m_hWnd, IDC_OUT_LENGTH_LIMIT)));
+        curvio::ParseDecimalPrefix(DialogItemText(m_hWnd, IDC_OUT_LENGTH_LIMIT)));
     m_settings.m_general.m_bFixedTarget = Checked(IDC_OUT_FIXED_TARGET_CHECK);
     delivery.m_nFixedTarget = curvio::ClampFixedTarget(
-        curvio::ParseDecimalPrefix(ItemText(m_hWnd, IDC_OUT_FIXED_TARGET)));
+        curvio::ParseDecimalPrefix(DialogItemText(m_hWnd, IDC_OUT_FIXED_TARGET)));
     m_bShowing = true;
     SetDlgItemInt(m_hWnd, IDC_OUT_LENGTH_LIMIT, delivery.m_nCalLengthLimit, FALSE);
     SetDlgItemInt(m_hWnd, IDC_OUT_FIXED_TARGET, static_cast<UINT>(delivery.m_nFixedTarget), TRUE);

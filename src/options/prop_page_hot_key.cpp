@@ -23,12 +23,6 @@ static_assert(curvio::HotKey::kModShift == HOTKEYF_SHIFT);
 static_assert(curvio::HotKey::kModControl == HOTKEYF_CONTROL);
 static_assert(curvio::HotKey::kModAlt == HOTKEYF_ALT);
 
-std::string ItemText(HWND page, int id) {
-    HWND item = GetDlgItem(page, id);
-    std::vector<char> text(static_cast<size_t>(GetWindowTextLengthA(item)) + 1, '\0');
-    GetWindowTextA(item, text.data(), static_cast<int>(text.size()));
-    return text.data();
-}
 } // namespace
 
 CPropPageHotKey::CPropPageHotKey(CSettings& settings, HWND mainWindow)
@@ -93,7 +87,7 @@ bool CPropPageHotKey::RegisterEdited() {
 }
 
 bool CPropPageHotKey::OnApply() {
-    m_settings.m_strHostProgram = ItemText(m_hWnd, IDC_HOTKEY_HOST_PROGRAM);
+    m_settings.m_strHostProgram = DialogItemText(m_hWnd, IDC_HOTKEY_HOST_PROGRAM);
     // The host may be another program now: the next switch looks for its window again.
     ForgetHostWindow();
     // The key is stored even when the system then refuses it.

@@ -49,11 +49,6 @@ void SelectData(HWND list, std::optional<LPARAM> data) {
     Select(list, found);
 }
 
-std::string WindowText(HWND wnd) {
-    char text[64] = {};
-    GetWindowTextA(wnd, text, sizeof text);
-    return text;
-}
 } // namespace
 
 CPropPageNewDocument::CPropPageNewDocument(CSettings& settings)
@@ -121,8 +116,8 @@ curvio::NewDocumentEntries CPropPageNewDocument::Entries() const {
         entries.beatUnit = static_cast<std::uint8_t>(*unit);
     if (std::optional<LPARAM> ticks = SelectedData(GetDlgItem(m_hWnd, IDC_NEWDOC_TPQN)))
         entries.tpqn = static_cast<std::uint16_t>(*ticks);
-    entries.stepText = WindowText(GetDlgItem(m_hWnd, IDC_NEWDOC_STEP));
-    entries.beatsText = WindowText(GetDlgItem(m_hWnd, IDC_NEWDOC_BEATS));
+    entries.stepText = WindowTextOf(GetDlgItem(m_hWnd, IDC_NEWDOC_STEP));
+    entries.beatsText = WindowTextOf(GetDlgItem(m_hWnd, IDC_NEWDOC_BEATS));
     return entries;
 }
 

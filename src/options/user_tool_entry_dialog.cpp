@@ -5,16 +5,6 @@
 
 #include <utility>
 
-namespace {
-std::string ItemText(HWND dialog, int id) {
-    HWND item = GetDlgItem(dialog, id);
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(item)) + 1, '\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextA(item, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-} // namespace
-
 UserToolEntryDialog::UserToolEntryDialog(HWND parent, Mode mode, curvio::UserTool tool)
     : CDialogEx(IDD_USER_TOOL_ENTRY, parent), m_mode(mode), m_tool(std::move(tool)) {}
 
@@ -33,7 +23,7 @@ bool UserToolEntryDialog::OnInitDialog() {
 }
 
 curvio::UserTool UserToolEntryDialog::Entered() const {
-    return {ItemText(m_hWnd, IDC_TOOL_TITLE), ItemText(m_hWnd, IDC_TOOL_COMMAND_LINE)};
+    return {DialogItemText(m_hWnd, IDC_TOOL_TITLE), DialogItemText(m_hWnd, IDC_TOOL_COMMAND_LINE)};
 }
 
 void UserToolEntryDialog::UpdateOk() {

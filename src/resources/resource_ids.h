@@ -448,6 +448,24 @@
 #define IDS_COMMAND_CURVE_DUPLICATE 1162
 #define IDS_COMMAND_HELP_TIPS 1166
 
+// The colour page of the options sheet: the ten colour slots with their labels, the colour
+// choices (the custom colour and the 25 system colours, with their labels), and the background
+// picture with its browse button, its file-open filter and the message for a picture that
+// cannot be shown.
+#define IDD_OPTIONS_COLORS 186
+#define IDC_COLORS_SLOTS 1073
+#define IDC_COLORS_CHOICES 1062
+#define IDC_COLORS_PICTURE 1107
+#define IDC_COLORS_BROWSE 1108
+#define IDC_COLORS_SLOTS_LABEL 1102
+#define IDC_COLORS_CHOICES_LABEL 1103
+#define IDC_COLORS_PICTURE_LABEL 1109
+#define IDS_PICTURE_FILTER 1118
+#define IDS_COLOR_SLOT_FIRST 1119
+#define IDS_SYSTEM_COLOR_FIRST 1129
+#define IDS_CUSTOM_COLOR 1154
+#define IDS_PICTURE_UNUSABLE 1161
+
 // The user tools page of the options sheet (list 1027 with its buttons) and the tool entry
 // dialog (title 1106, command line 1107). String 236 (add) and 237 (edit) format the dialog
 // title with string 230; strings 240 and 241 head the list's columns.

@@ -31,6 +31,12 @@ public:
     virtual CSettings& Settings() = 0;
     // The bitmap header of the canvas picture.
     virtual const curvio::CanvasBitmapInfo& CanvasBitmapInfo() const = 0;
+    // Resolves the settings' colour slots again and rebuilds what is drawn with them: the
+    // canvas palette, every editor view and ruler.
+    virtual void ApplyColors() = 0;
+    // Stores the path of the picture behind the documents and shows it; an empty path removes
+    // the picture. False, with the reason in `failure`, when the file cannot be shown.
+    virtual bool SetBackgroundPicture(const std::string& path, std::string* failure) = 0;
     // Recomputes the shared canvas (see CProgramApp) from the primary screen, the canvas
     // factors and the colours.
     virtual void ComputeCanvas() = 0;

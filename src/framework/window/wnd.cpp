@@ -53,11 +53,19 @@ CWnd* CWnd::FromHandle(HWND wnd) {
     return static_cast<CWnd*>(GetPropA(wnd, kObjectProperty));
 }
 
-std::string CWnd::GetWindowText() const {
-    int length = GetWindowTextLengthA(m_hWnd);
+std::string WindowTextOf(HWND wnd) {
+    int length = GetWindowTextLengthA(wnd);
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(::GetWindowTextA(m_hWnd, text.data(), length + 1)));
+    text.resize(static_cast<size_t>(::GetWindowTextA(wnd, text.data(), length + 1)));
     return text;
+}
+
+std::string DialogItemText(HWND dialog, int id) {
+    return WindowTextOf(GetDlgItem(dialog, id));
+}
+
+std::string CWnd::GetWindowText() const {
+    return WindowTextOf(m_hWnd);
 }
 
 void CWnd::SetWindowText(const std::string& text) {

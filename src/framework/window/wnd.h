@@ -72,3 +72,7 @@ private:
     static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
     friend class CMDIChildWnd;
 };
+
+// The whole text of a window, and of a dialog's control.
+std::string WindowTextOf(HWND wnd);
+std::string DialogItemText(HWND dialog, int id);

@@ -5,6 +5,7 @@
 #include "main_frame_fixture.h"
 #include "settings/settings_store.h"
 #include "support/dialog_driver.h"
+#include "support/message_box_watch.h"
 #include "win_test_support.h"
 
 #include <commctrl.h>
@@ -33,31 +34,6 @@ void ChooseKey(HWND page, BYTE key, BYTE modifiers) {
     SendMessageA(control, HKM_SETHOTKEY, MAKEWORD(key, modifiers), 0);
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_HOTKEY_KEY, EN_CHANGE),
                  reinterpret_cast<LPARAM>(control));
-}
-
-struct ShownBox {
-    bool seen = false;
-    std::string text;
-    bool helpButton = false;
-    DWORD helpContext = 0;
-};
-ShownBox g_box;
-
-// Reads the first message box the thread activates and closes it.
-LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE && !g_box.seen) {
-        auto box = reinterpret_cast<HWND>(wParam);
-        char name[32] = {};
-        GetClassNameA(box, name, sizeof name);
-        if (lstrcmpA(name, "#32770") == 0 && GetDlgItem(box, 0xFFFF)) {
-            g_box.seen = true;
-            g_box.text = WindowText(GetDlgItem(box, 0xFFFF));
-            g_box.helpButton = GetDlgItem(box, IDHELP) != nullptr;
-            g_box.helpContext = GetApp()->m_dwPromptContext;
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 class HotKeyPageTest : public MainFrameTest {
@@ -140,21 +116,22 @@ TEST_F(HotKeyPageTest, AKeyAnotherProgramHoldsIsReportedAndThePreviousKeyStaysIn
     bool previousHeld = false;
     OpenPage([&](HWND sheet, HWND page) {
         ChooseKey(page, VK_F8, HOTKEYF_ALT | HOTKEYF_SHIFT);
-        g_box = {};
-        HHOOK hook = SetWindowsHookExA(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
-        PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
-        Pump();
-        UnhookWindowsHookEx(hook);
+        {
+            test::MessageBoxWatch watch;
+            PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
+            Pump();
+        }
         shownAfter = ShownKey(page);
         previousHeld = !KeyIsFree(kStoredRegistered, VK_F9);
         PropSheet_PressButton(sheet, PSBTN_CANCEL);
     });
     UnregisterHotKey(nullptr, kOtherProgramsId);
 
-    ASSERT_TRUE(g_box.seen);
-    EXPECT_EQ(g_box.text, LoadResString(IDS_HOTKEY_TAKEN));
-    EXPECT_TRUE(g_box.helpButton);
-    EXPECT_EQ(g_box.helpContext, 0x40007u);
+    const test::ShownBox& box = test::MessageBoxWatch::Box();
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.text, LoadResString(IDS_HOTKEY_TAKEN));
+    EXPECT_TRUE(box.helpButton);
+    EXPECT_EQ(box.helpContext, 0x40007u);
     EXPECT_EQ(shownAfter, MAKEWORD(VK_F9, HOTKEYF_CONTROL | HOTKEYF_SHIFT));
     EXPECT_TRUE(previousHeld);
     // The refused key is stored all the same: the next start tries it again.
@@ -166,11 +143,9 @@ TEST_F(HotKeyPageTest, ClearingTheKeyLeavesTheProgramWithoutASwitchHotKey) {
     bool boxShown = false;
     OpenPage([&](HWND sheet, HWND page) {
         ChooseKey(page, 0, 0);
-        g_box = {};
-        HHOOK hook = SetWindowsHookExA(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
+        test::MessageBoxWatch watch;
         PropSheet_PressButton(sheet, PSBTN_OK);
-        UnhookWindowsHookEx(hook);
-        boxShown = g_box.seen;
+        boxShown = test::MessageBoxWatch::Box().seen;
     });
     EXPECT_FALSE(boxShown);
     EXPECT_TRUE(KeyIsFree(kStoredRegistered, VK_F9));

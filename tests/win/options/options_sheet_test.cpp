@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kApplyButton = 12321;
-// The output page comes after the general, new-document, keyboard and hot key pages.
-constexpr int kOutputPage = 4;
+// The output page comes after the general, new-document, keyboard, hot key and colour pages.
+constexpr int kOutputPage = 5;
 
 HWND Page(HWND sheet) {
     return PropSheet_GetCurrentPageHwnd(sheet);
@@ -157,7 +157,7 @@ TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsPagesAndCancelKeepsThem) {
             titles.push_back(title);
         }
         EXPECT_EQ(titles, (std::vector<std::string>{"General", "New Document", "Keyboard",
-                                                    "Hot Key", "Output", "User Tools"}));
+                                                    "Hot Key", "Colours", "Output", "User Tools"}));
 
         HWND page = Page(sheet);
         ASSERT_NE(GetDlgItem(page, IDC_OPT_CANVAS_WIDTH), nullptr);
