@@ -7,6 +7,7 @@
 #include "main_frame_fixture.h"
 #include "resources/help_ids.h"
 #include "support/dialog_driver.h"
+#include "support/message_box_watch.h"
 #include "win_test_support.h"
 
 #include <algorithm>
@@ -28,23 +29,6 @@ struct ViewerCall {
     }
 };
 
-// Message boxes of the test thread: counted, their text noted, answered with OK.
-int g_boxes = 0;
-std::string g_boxText;
-LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        auto box = reinterpret_cast<HWND>(wParam);
-        char name[32] = {};
-        GetClassNameA(box, name, sizeof name);
-        if (lstrcmpA(name, "#32770") == 0 && GetDlgItem(box, 0xFFFF)) {
-            ++g_boxes;
-            g_boxText = WindowText(GetDlgItem(box, 0xFFFF));
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 class HelpViewerTest : public MainFrameTest {
 protected:
     void SetUp() override {
@@ -65,20 +49,12 @@ protected:
     }
 
     void TearDown() override {
-        if (m_hook)
-            UnhookWindowsHookEx(m_hook);
         CloseHtmlHelp();
         if (m_frame)
             CloseFrame(m_frame);
         SetHtmlHelpViewer(std::move(m_previousViewer));
         m_app.m_strHelpFilePath = m_previousFile;
         MainFrameTest::TearDown();
-    }
-
-    void WatchBoxes() {
-        g_boxes = 0;
-        g_boxText.clear();
-        m_hook = SetWindowsHookExA(WH_CBT, AnswerBoxes, nullptr, GetCurrentThreadId());
     }
 
     // Every help window the viewer gave is a shown top-level window of this process with the
@@ -100,7 +76,6 @@ protected:
     CTestMainFrame* m_frame = nullptr;
     std::vector<ViewerCall> m_calls;
     std::vector<HWND> m_windows;
-    HHOOK m_hook = nullptr;
 
 private:
     std::string m_previousFile;
@@ -108,14 +83,14 @@ private:
 };
 
 TEST_F(HelpViewerTest, F1AndHelpTopicsOpenTheContentsInAHelpWindow) {
-    WatchBoxes();
+    test::MessageBoxWatch boxes;
     // F1 as the frame's accelerators turn it into its help command.
     MSG f1{m_frame->m_hWnd, WM_KEYDOWN, VK_F1, 0x003B0001, 0, {}};
     ASSERT_TRUE(m_frame->PreTranslateMessage(&f1));
     m_frame->SendMessage(WM_COMMAND, ID_HELP_INDEX);
     EXPECT_EQ(m_calls, (std::vector<ViewerCall>{Contents(), Contents()}));
     ExpectHelpWindows();
-    EXPECT_EQ(g_boxes, 0) << g_boxText;
+    EXPECT_FALSE(boxes.Box().seen) << boxes.Box().text;
     CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
     UpdateWindow(m_windows.back());
     EXPECT_TRUE(
@@ -229,15 +204,14 @@ TEST_F(HelpViewerTest, AMissingFileOrTopicSaysThatHelpCouldNotBeStarted) {
         {"missing file", missing, {}},
         {"no such topic", kHelpFile, {{kHelpFile, HH_HELP_CONTEXT, 0x4ABCD, false}}},
     };
-    WatchBoxes();
     for (const Case& c : cases) {
         m_calls.clear();
-        g_boxes = 0;
         m_app.m_strHelpFilePath = c.file;
+        test::MessageBoxWatch boxes;
         m_frame->ShowHelp(0x4ABCD, HELP_CONTEXT);
         EXPECT_EQ(m_calls, c.calls) << c.what;
-        EXPECT_EQ(g_boxes, 1) << c.what;
-        EXPECT_EQ(g_boxText, LoadResString(IDS_FW_HELP_FAILED)) << c.what;
+        EXPECT_TRUE(boxes.Box().seen) << c.what;
+        EXPECT_EQ(boxes.Box().text, LoadResString(IDS_FW_HELP_FAILED)) << c.what;
     }
     EXPECT_TRUE(TopLevelWindows(GetCurrentProcessId(), "HH Parent").empty());
 }
