@@ -4,21 +4,12 @@
 #include "core/core_error.h"
 #include "core/document/curve_ops.h"
 #include "core/document/cvd_file.h"
+#include "fuzz_require.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);

@@ -5,6 +5,7 @@
 #include "core/instruments/parameter_names.h"
 #include "core/midi/parameter_number.h"
 #include "core/sections/section_file.h"
+#include "fuzz_require.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,12 +14,6 @@
 #include <string_view>
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 bool Sorted(const curvio::SectionLines& lines) {
     return std::is_sorted(lines.begin(), lines.end(), [](const auto& a, const auto& b) {

@@ -7,6 +7,7 @@
 #include "core/settings/hot_key.h"
 #include "core/settings/new_document_defaults.h"
 #include "core/settings/window_layout.h"
+#include "fuzz_require.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +15,6 @@
 #include <span>
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 template <typename Record> bool SameBytes(const Record& a, const Record& b) {
     return a.ToBytes() == b.ToBytes();

@@ -16,11 +16,10 @@ for preset in native win64 win32; do
 done
 
 ctest --test-dir build/native -j"$jobs" --output-on-failure --timeout 300
-# Wine now and then loses a process while its session is still settling (seen as a crash of
-# whichever test ran first); a failed case is run once more, so only a repeatable failure fails.
+# Every failure counts: no case is run a second time. The run ends with a check that no test
+# left program settings in the shared prefix (tests/hygiene).
 for preset in win64 win32; do
     scripts/wine-session.sh "build/$preset" \
-        ctest --test-dir "build/$preset" -j"$jobs" --output-on-failure --timeout 300 \
-        --repeat until-pass:2
+        ctest --test-dir "build/$preset" -j"$jobs" --output-on-failure --timeout 300
 done
 echo "All tests passed."

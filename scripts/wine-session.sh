@@ -10,8 +10,9 @@ set -uo pipefail
 build_dir=$(cd "$1" && pwd)
 shift
 
-# One prefix for the whole build tree, shared by the presets' sessions (they run one after another).
-export WINEPREFIX="$(dirname "$build_dir")/wineprefix"
+# One prefix for the whole build tree, shared by the presets' test sessions (they run one after
+# another); CURVIO_WINEPREFIX names another one (scripts/run.sh keeps its own, apart from the tests).
+export WINEPREFIX="${CURVIO_WINEPREFIX:-$(dirname "$build_dir")/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all,err+module}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64

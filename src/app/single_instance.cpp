@@ -42,9 +42,8 @@ bool HandOffPath(HWND firstInstance, const std::string& blockName, const std::st
                                       curvio::kHandoffBlockSize, blockName.c_str());
     if (block) {
         if (void* view = MapViewOfFile(block, FILE_MAP_WRITE, 0, 0, curvio::kHandoffBlockSize)) {
-            std::string text = curvio::HandoffPath(path);
-            std::memset(view, 0, curvio::kHandoffBlockSize);
-            std::memcpy(view, text.c_str(), text.size());
+            const auto image = curvio::WriteHandoffBlock(path);
+            std::memcpy(view, image.data(), image.size());
             SendMessageA(firstInstance, WM_CURVIO_HANDOFF, 0, 0);
             UnmapViewOfFile(view);
             sent = true;

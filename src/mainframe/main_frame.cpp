@@ -3,6 +3,7 @@
 #include "editor/curvio_view.h"
 
 #include "document/curvio_doc.h"
+#include "core/app/dropped_files.h"
 #include "core/app/help_topics.h"
 #include "core/app/startup_rules.h"
 #include "core/core_error.h"
@@ -20,11 +21,14 @@
 #include "framework/system/system_error.h"
 #include "framework/docview/view.h"
 #include "host/track_number_dialog.h"
+#include "instruments/instrument_setup_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
+#include "mainframe/presets/import_presets_command.h"
 #include "settings/accelerator_table.h"
 #include "settings/launch_entry.h"
+#include "host/curve_sender.h"
 #include "host/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
 #include "options/options_sheet.h"
@@ -39,6 +43,9 @@
 #include <vector>
 
 namespace {
+// The files a drop opens and the drop target takes drags of.
+constexpr char kCurveDocumentExtension[] = ".cvd";
+
 // Help context of the question before removing the settings.
 constexpr DWORD kCleanupHelpContext = IDH_REMOVE_SETTINGS;
 
@@ -72,6 +79,10 @@ CMainFrame::CMainFrame()
       m_pInstrumentNames(std::make_unique<CInstrumentNames>(ProgramFolder())),
       m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
+    MapCommand(ID_FILE_IMPORTPRESETS, [this] {
+        const CProgramApp* app = GetProgramApp();
+        RunImportPresetsCommand(m_hWnd, app ? app->m_canvas.bandTop : 0);
+    });
     m_settings.ReadAtConstruction();
     MapCommandRange(ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST, [this](UINT id) {
         if (m_instrumentDisplay.ChooseMenuItem(id))
@@ -105,6 +116,10 @@ CMainFrame::CMainFrame()
     MapCommand(ID_HELP_TIPS,
                [this] { CTipDialog(m_hWnd, m_settings.m_general, ProgramFolder()).DoModal(); });
     MapCommand(ID_VIEW_OPTIONS, [this] { ShowOptionsSheet(*this); });
+    MapCommand(ID_INSTRUMENT_SETUP, [this] {
+        if (RunInstrumentSetup(m_hWnd, *m_pInstrumentNames))
+            SelectInstrument();
+    });
     MapCommand(ID_HOST_SELECTTRACK, [this] {
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();
@@ -173,16 +188,22 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
         AppMessageBox(IDS_HOTKEY_TAKEN, MB_OK | MB_ICONWARNING);
     m_userTools.LoadUserTools(m_settings);
+    if (const std::optional<std::string> leftOut = m_userTools.LeftOutStatusText())
+        m_bars.StatusBar().SetPaneText(0, *leftOut);
+    if (m_settings.m_general.m_bIconMenus)
+        m_userTools.LookUpToolIcons();
     SelectInstrument();
     ComputeCanvas();
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
-    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, ".cvd");
+    m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, kCurveDocumentExtension);
     m_dropTarget->Register();
+    SetTimer(m_hWnd, kEventCountTimerId, kEventCountTimerMs, nullptr);
     return 0;
 }
 
 void CMainFrame::OnDestroy() {
+    KillTimer(m_hWnd, kEventCountTimerId);
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
@@ -220,8 +241,9 @@ void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
 }
 
 void CMainFrame::OnEnterMenuLoop() {
-    for (int pane = 1; pane <= 4; ++pane)
+    for (int pane = 1; pane < m_bars.StatusBar().GetCount(); ++pane)
         m_bars.StatusBar().SetPaneText(pane, "", false);
+    m_eventCount.Forget();
 }
 
 void CMainFrame::OnExitMenuLoop() {
@@ -253,10 +275,19 @@ HMENU CMainFrame::DocumentMenu() {
 }
 
 void CMainFrame::OnDropFiles(HDROP list) {
-    std::vector<std::string> paths = ReadFileList(list);
+    // Only the curve documents are read; the other files of the list are named once.
+    const curvio::DroppedFiles files =
+        curvio::SortDroppedFiles(ReadFileList(list), kCurveDocumentExtension);
     DragFinish(list);
-    for (const std::string& path : paths)
+    for (const std::string& path : files.documents)
         GetApp()->OpenDocumentFile(path.c_str());
+    if (!files.others.empty()) {
+        std::string names;
+        for (const std::string& path : files.others)
+            names += "\r\n" + path;
+        AppMessageBox(FormatResString(IDS_DROP_NOT_DOCUMENTS, names.c_str()),
+                      MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 DWORD CMainFrame::DragDocumentFile(HWND window, const std::string& path, bool leaveRect) const {
@@ -285,8 +316,23 @@ void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
     m_bars.SyncBarsToDocument(document);
 }
 
+void CMainFrame::RefreshEventCount() {
+    IToolbarDocument* document = ActiveToolbarDocument();
+    const curvio::CCurvioDocData* data = document ? &document->ToolbarData() : nullptr;
+    m_eventCount.Refresh(m_bars.StatusBar(), data,
+                         data ? GetParameterNumber(data->m_eventKind)
+                              : curvio::ParameterNumberResult{0},
+                         CurrentSendSettings(m_settings));
+}
+
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
     return m_bars.GetParameterNumber(kind);
+}
+
+void CMainFrame::OnOptionsSheetClosed() {
+    SelectInstrument();
+    if (m_settings.m_general.m_bIconMenus)
+        m_userTools.LookUpToolIcons();
 }
 
 void CMainFrame::ApplyColors() {
@@ -517,6 +563,7 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
         if (m_site)
             m_site->UpdateBars(true);
+        RefreshEventCount();
         return result;
     }
     case WM_MENUSELECT:
@@ -530,6 +577,12 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);
+        break;
+    case WM_TIMER:
+        if (wParam == kEventCountTimerId) {
+            RefreshEventCount();
+            return 0;
+        }
         break;
     case WM_SYSCOLORCHANGE:
         ApplyColors();
@@ -555,9 +608,9 @@ void CMainFrame::OnHandoff() {
         return; // no block: nothing was handed over
     std::string path;
     if (const void* view = MapViewOfFile(block, FILE_MAP_READ, 0, 0, curvio::kHandoffBlockSize)) {
-        // The other process wrote the block; never read past it, even without a terminator.
-        const char* text = static_cast<const char*>(view);
-        path.assign(text, strnlen(text, curvio::kHandoffBlockSize - 1));
+        // The other process wrote the block; it may lack a terminator.
+        path =
+            curvio::ReadHandoffBlock({static_cast<const char*>(view), curvio::kHandoffBlockSize});
         UnmapViewOfFile(view);
     }
     CloseHandle(block);

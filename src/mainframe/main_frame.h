@@ -12,6 +12,7 @@
 #include "host/host_link.h"
 #include "mainframe/background_picture.h"
 #include "mainframe/instruments/instrument_display.h"
+#include "mainframe/event_count_pane.h"
 #include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/menus/point_menu.h"
@@ -50,6 +51,8 @@ public:
     IToolbarDocument* ActiveToolbarDocument();
     // The parameter number the parameter box names for the kind.
     curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const override;
+    // Brings the event count pane up to date with the active curve and the output settings.
+    void RefreshEventCount();
     // The instrument definitions in use, read from the program's folder.
     const CInstrumentNames& InstrumentNames() const override { return *m_pInstrumentNames; }
     HMENU ParameterMenu() const { return m_instrumentDisplay.ParameterMenu(); }
@@ -57,6 +60,7 @@ public:
     const CUserTools& UserTools() const { return m_userTools; }
     // Stores the user tools in place of the stored ones and uses them in the Tools menu; the
     // result is the first registry error, ERROR_SUCCESS when all was stored.
+    void OnOptionsSheetClosed() override;
     void ApplyColors() override;
     bool SetBackgroundPicture(const std::string& path, std::string* failure) override;
     const CBackgroundPicture& BackgroundPicture() const { return m_background; }
@@ -147,6 +151,7 @@ private:
     CInstrumentDisplay m_instrumentDisplay;
     CUserTools m_userTools;
     CPointMenu m_pointMenu;
+    CEventCountPane m_eventCount;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
     CBackgroundPicture m_background;
 };

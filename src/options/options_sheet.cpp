@@ -28,5 +28,5 @@ void ShowOptionsSheet(CProgramServices& services) {
     sheet.AddPage(output);
     sheet.AddPage(userTools);
     sheet.DoModal();
-    services.SelectInstrument();
+    services.OnOptionsSheetClosed();
 }

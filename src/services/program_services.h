@@ -45,6 +45,9 @@ public:
     virtual curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const = 0;
     // Loads the names of the settings' current instrument and shows them.
     virtual void SelectInstrument() = 0;
+    // The options sheet closed (with OK or Cancel): the instrument names are read again and
+    // the menus follow the options.
+    virtual void OnOptionsSheetClosed() = 0;
     // The link to the host sequencer, and the hidden list box the CAL helper library reads.
     virtual CHostLink& HostLink() = 0;
     virtual HWND CalListBox() const = 0;

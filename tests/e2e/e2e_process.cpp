@@ -48,6 +48,20 @@ void CChildProcess::Kill() {
     }
 }
 
+::testing::AssertionResult WaitForHostStub(CChildProcess& host) {
+    bool shown = false;
+    WaitUntil(kProcessStartMs, [&] {
+        shown = FindProcessWindow(host.Id(), "CurvioHostStubWindow") != nullptr;
+        return shown || !host.Running();
+    });
+    if (shown)
+        return ::testing::AssertionSuccess();
+    if (const std::optional<DWORD> code = host.WaitExit(0))
+        return ::testing::AssertionFailure() << "the host ended with exit code " << *code;
+    return ::testing::AssertionFailure()
+           << "the host showed no window in " << kProcessStartMs << " ms";
+}
+
 std::optional<std::string> RunForOutput(const std::string& commandLine, DWORD timeoutMs) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     HANDLE read = nullptr, write = nullptr;
@@ -128,29 +142,6 @@ BOOL CALLBACK MatchWindow(HWND wnd, LPARAM param) {
 HWND FindProcessWindow(DWORD pid, const char* className) {
     WindowSearch search{pid, className};
     EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-namespace {
-
-struct ChildSearch {
-    int id;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchChild(HWND wnd, LPARAM param) {
-    auto* search = reinterpret_cast<ChildSearch*>(param);
-    if (GetDlgCtrlID(wnd) != search->id)
-        return TRUE;
-    search->found = wnd;
-    return FALSE;
-}
-
-} // namespace
-
-HWND FindDescendant(HWND parent, int id) {
-    ChildSearch search{id};
-    EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

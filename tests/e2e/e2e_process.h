@@ -2,8 +2,10 @@
 // Programs of the end-to-end tests as separate processes: started from a command line, waited
 // for with a bound, and ended when a test leaves them behind.
 #include "wait_until.h"
+#include "win/support/descendant_window.h"
 #include "windows_path.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -40,6 +42,14 @@ private:
     PROCESS_INFORMATION m_info{};
 };
 
+// How long a test waits for a program it started to be up. A start in a loaded session can take
+// many seconds; a program that ends instead is noticed at once.
+constexpr DWORD kProcessStartMs = 60000;
+
+// Waits until the stand-in host started as `host` shows its window, which it does once its DDE
+// service is registered; fails at once, with the exit code, when the host ended instead.
+::testing::AssertionResult WaitForHostStub(CChildProcess& host);
+
 // Runs a console program to its end (at most `timeoutMs`) and returns its standard output.
 std::optional<std::string> RunForOutput(const std::string& commandLine, DWORD timeoutMs = 30000);
 
@@ -49,8 +59,7 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 // The first visible top-level window of process `pid` with class `className`.
 HWND FindProcessWindow(DWORD pid, const char* className);
 
-// The descendant window of `parent` with control id `id`.
-HWND FindDescendant(HWND parent, int id);
+using test::FindDescendant;
 
 // A message box of process `pid`: its window and its text.
 struct MessageBoxSeen {

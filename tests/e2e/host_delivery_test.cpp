@@ -57,9 +57,7 @@ protected:
         DeleteFileA(logPath_.c_str());
         ASSERT_TRUE(host_.Start(Quote(kBin + "\\hoststub.exe") + " --quit-after=1 --log=" +
                                 Quote(logPath_) + " --dll-dir=" + Quote(kBin) + " " + extra));
-        ASSERT_TRUE(WaitUntil(10000, [&] {
-            return FindProcessWindow(host_.Id(), "CurvioHostStubWindow") != nullptr;
-        }));
+        ASSERT_TRUE(WaitForHostStub(host_));
     }
 
     SendOutcome Send(const KindCase& k, std::optional<std::uint8_t> chosen = std::nullopt) {

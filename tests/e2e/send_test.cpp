@@ -26,6 +26,8 @@ using namespace e2e;
 
 const std::string kBin = WindowsPath(CURVIO_BIN_DIR);
 constexpr DWORD kSendTimeoutMs = 20000;
+// How long a check that nothing happened waits for the event that would show it.
+constexpr DWORD kQuietMs = 2000;
 
 class SendEndToEnd : public ::testing::Test {
 protected:
@@ -48,6 +50,10 @@ protected:
     void TearDown() override {
         curvio_.Kill();
         host_.Kill();
+        if (thin_ != 0) { // the next program run in this session sends every event again
+            thin_ = 0;
+            WriteSettings();
+        }
         RemoveDirectoryA(mergePath_.c_str());
         DeleteFileA(mergePath_.c_str());
         SetResourceHandle(nullptr);
@@ -67,6 +73,7 @@ protected:
         CSettings settings(profile);
         settings.m_general = general_;
         settings.m_delivery = delivery_;
+        settings.m_nThinTolerance = thin_;
         settings.WriteAtClose(false, 0x00040046);
     }
 
@@ -74,8 +81,7 @@ protected:
         DeleteFileA(logPath_.c_str());
         ASSERT_TRUE(host_.Start(Quote(kBin + "\\hoststub.exe") + " --quit-after=1 --log=" +
                                 Quote(logPath_) + " --dll-dir=" + Quote(kBin) + " " + extra));
-        ASSERT_TRUE(WaitUntil(
-            10000, [&] { return FindProcessWindow(host_.Id(), "CurvioHostStubWindow"); }));
+        ASSERT_TRUE(WaitForHostStub(host_));
     }
 
     // Starts curvio.exe on `doc`, types the parameter into the parameter box once the
@@ -84,10 +90,12 @@ protected:
     void StartAndSend(const std::string& doc, const char* parameter = "") {
         WriteSettings();
         ASSERT_TRUE(curvio_.Start(Quote(kBin + "\\curvio.exe") + " " + Quote(doc)));
-        ASSERT_TRUE(WaitUntil(15000, [&] {
+        WaitUntil(kProcessStartMs, [&] {
             main_ = FindProcessWindow(curvio_.Id(), "CurvioWindowClass");
-            return main_ != nullptr;
-        }));
+            return main_ != nullptr || !curvio_.Running();
+        });
+        ASSERT_NE(main_, nullptr) << (curvio_.Running() ? "curvio.exe showed no window"
+                                                        : "curvio.exe ended early");
         WaitActive(doc);
         TypeParameter(parameter);
         Send();
@@ -143,6 +151,7 @@ protected:
     std::string folder_, mergePath_, logPath_;
     curvio::GeneralOptions general_;
     curvio::DeliveryOptions delivery_;
+    std::uint32_t thin_ = 0;
     CChildProcess host_, curvio_;
     HWND main_ = nullptr;
 };
@@ -189,6 +198,34 @@ TEST_F(SendEndToEnd, SmfHandOverPastesOrMergesCurvioCliImageIntoTheTarget) {
             } else {
                 CClipboard clipboard;
                 EXPECT_EQ(clipboard.GetData(RegisterClipboardFormatA("Standard MIDI File")), image);
+            }
+            curvio_.Kill();
+        }
+    }
+}
+
+// With a tolerance the host gets curvio-cli's thinned events, fewer than without it, as a CAL
+// program and as a merged image, and the merge file holds curvio-cli's thinned image.
+TEST_F(SendEndToEnd, ThinnedSendDeliversCurvioCliThinnedEvents) {
+    delivery_.m_bSmfTempFile = true;
+    delivery_.m_nFixedTarget = 5;
+    for (const KindCase& k : kKinds) {
+        const bool sevenBit =
+            k.kind == EventKind::ChannelPressure || k.kind == EventKind::ControlChange;
+        thin_ = sevenBit ? 8 : 1200;
+        const std::string doc = WriteDocument(k, "thin.cvd");
+        for (const bool smf : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(k.kind) << (smf ? " merge file" : " CAL"));
+            delivery_.m_bOutputSmf = smf;
+            const int track = smf ? 5 : 4;
+            const std::vector<std::string> expected = ExpectedEvents(k, doc, track, smf, thin_);
+            EXPECT_LT(expected.size(), ExpectedEvents(k, doc, track, smf).size());
+            StartHost(smf ? "" : "--track=4");
+            StartAndSend(doc, k.label);
+            EXPECT_EQ(HostLog(), expected);
+            if (smf) {
+                EXPECT_EQ(ReadBytes(mergePath_),
+                          ExpectedImage(k, doc, folder_ + "\\cli.mid", thin_));
             }
             curvio_.Kill();
         }
@@ -272,9 +309,12 @@ TEST_F(SendEndToEnd, FailuresShowTheirMessageAndExecuteNothing) {
     general_.m_bFixedTarget = false;
     StartAndSend(doc, kKinds[2].label);
     AnswerTargetDialog(0);
-    Sleep(1000);
+    // The send command is over once the dialog has gone and the program waits for input; a
+    // program it handed over would end the host, which quits after its first one.
+    EXPECT_TRUE(WaitUntil(10000, [&] { return !FindProcessWindow(curvio_.Id(), "#32770"); }));
+    EXPECT_TRUE(curvio_.WaitIdle(10000));
+    EXPECT_FALSE(host_.WaitExit(kQuietMs)) << "the host ran a program";
     curvio_.Kill();
-    EXPECT_TRUE(host_.Running()) << "the host ran a program";
     host_.Kill();
     for (const std::string& line : ReadLines(logPath_))
         EXPECT_EQ(line.rfind("event", 0), std::string::npos) << line;

@@ -40,9 +40,7 @@ protected:
         DeleteFileA(logPath_.c_str());
         ASSERT_TRUE(host_.Start(Quote(kBin + "\\hoststub.exe") + " --quit-after=" +
                                 std::to_string(programs) + " --log=" + Quote(logPath_)));
-        ASSERT_TRUE(WaitUntil(10000, [&] {
-            return FindProcessWindow(host_.Id(), "CurvioHostStubWindow") != nullptr;
-        }));
+        ASSERT_TRUE(WaitForHostStub(host_));
     }
 
     // Opens the dialog, notes what it shows, picks `index` in the list and presses OK; the

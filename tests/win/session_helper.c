@@ -1,6 +1,9 @@
 /* Keeps a Wine test session alive and warm.
- *   session_helper keep   holds the session (desktop, clipboard) until it is killed
- *   session_helper warm   shows and destroys one window, so the desktop is up before tests run */
+ *   session_helper keep          holds the session (desktop, clipboard) until it is killed
+ *   session_helper warm          shows and destroys one window, so the desktop is up before
+ *                                tests run
+ *   session_helper shown CLASS   waits up to 60 s until a window of that class is visible;
+ *                                exit code 0 when one is, 1 when none came */
 #include <windows.h>
 #include <string.h>
 
@@ -18,6 +21,15 @@ int main(int argc, char** argv) {
         UpdateWindow(wnd);
         DestroyWindow(wnd);
         return 0;
+    }
+    if (argc == 3 && strcmp(argv[1], "shown") == 0) {
+        for (int i = 0; i < 1200; ++i) {
+            HWND wnd = FindWindowA(argv[2], NULL);
+            if (wnd && IsWindowVisible(wnd))
+                return 0;
+            Sleep(50);
+        }
+        return 1;
     }
     return 2;
 }

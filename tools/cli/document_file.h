@@ -8,7 +8,8 @@
 
 namespace curvio::cli {
 
-// The stored fields of the document at path, or nothing after writing why to err.
+// The fields of the document at path as the program opens it (the sampling step brought into
+// its range), or nothing after writing why to err.
 std::optional<CCurvioDocData> ReadDocumentFile(const std::string& path, std::ostream& err);
 
 } // namespace curvio::cli

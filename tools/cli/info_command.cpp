@@ -1,4 +1,4 @@
-// curvio-cli info FILE.cvd: every stored field of a document, one point per line.
+// curvio-cli info FILE.cvd: every field of a document as the program opens it, one point per line.
 #include "commands.h"
 #include "document_file.h"
 

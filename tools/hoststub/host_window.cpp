@@ -26,7 +26,7 @@ HostWindow::HostWindow(const Options& options, LogFile& log, MachineOutside& out
     : m_options(options), m_log(log), m_outside(outside),
       m_sequencer(outside, *this, options.timebase, options.track) {}
 
-bool HostWindow::Create(HINSTANCE instance, int show) {
+bool HostWindow::Create(HINSTANCE instance) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = Proc;
     wc.hInstance = instance;
@@ -48,9 +48,17 @@ bool HostWindow::Create(HINSTANCE instance, int show) {
     Layout();
     ShowTracks(-1);
     ShowStatus();
+    return true;
+}
+
+void HostWindow::Show(int show) {
+    RECT work{};
+    RECT frame{};
+    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) && GetWindowRect(m_wnd, &frame))
+        SetWindowPos(m_wnd, HWND_TOP, work.right - (frame.right - frame.left),
+                     work.bottom - (frame.bottom - frame.top), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(m_wnd, show);
     UpdateWindow(m_wnd);
-    return true;
 }
 
 LRESULT CALLBACK HostWindow::Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -21,8 +21,11 @@ public:
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
 
-    // Creates and shows the window; false when the system refused.
-    bool Create(HINSTANCE instance, int show);
+    // Creates the window, still hidden; false when the system refused.
+    bool Create(HINSTANCE instance);
+    // Shows the window in the bottom right corner of the screen's work area, in front of the
+    // windows that opened before it.
+    void Show(int show);
 
     bool IsBusy() const override { return m_options.busy; }
     void Receive(std::string program, std::string senderFolder) override;

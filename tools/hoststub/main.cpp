@@ -48,17 +48,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     }
     MachineOutside outside(options.dllDirs);
     HostWindow window(options, log, outside);
-    if (!window.Create(instance, show)) {
+    if (!window.Create(instance)) {
         ReportStartupFailure("cannot create the window: " + SystemText(GetLastError()));
         return 3;
     }
     DdeService dde(window);
-    // The service is registered before the message loop runs, so that a sender that started
-    // the host can execute as soon as the host is idle.
+    // The service is registered before the window shows, so that whoever sees the window (a
+    // test, a sender that started the host) finds the service too, and before the message loop
+    // runs, so that a sender can execute as soon as the host is idle.
     if (const std::string failure = dde.Start(); !failure.empty()) {
         ReportStartupFailure(failure);
         return 3;
     }
+    window.Show(show);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

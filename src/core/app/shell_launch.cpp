@@ -1,32 +1,37 @@
 #include "core/app/shell_launch.h"
 
-#include <algorithm>
-
 namespace curvio {
 
 namespace {
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view TrimLeadingBlanks(std::string_view text) {
-    size_t start = text.find_first_not_of(kBlanks);
-    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+// Characters up to the space separate; everything above it (also bytes of 0x80 and more) can be
+// part of a program path.
+bool Separates(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
 }
 } // namespace
 
 ShellCommand SplitShellCommand(std::string_view text) {
-    text = TrimLeadingBlanks(text);
-    ShellCommand command;
-    size_t end;
-    if (!text.empty() && text.front() == '"') {
-        size_t close = text.find('"', 1);
-        command.program = std::string(
-            text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-        end = close == std::string_view::npos ? text.size() : close + 1;
-    } else {
-        end = std::min(text.find_first_of(kBlanks), text.size());
-        command.program = std::string(text.substr(0, end));
+    size_t at = 0;
+    while (at < text.size()) {
+        if (Separates(text[at]))
+            ++at;
+        else if (text.substr(at, 2) == "\"\"")
+            at += 2;
+        else
+            break;
     }
-    command.parameters = std::string(TrimLeadingBlanks(text.substr(end)));
+    ShellCommand command;
+    bool quoted = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && Separates(c))
+            break;
+        else
+            command.program += c;
+    }
+    command.parameters = std::string(text.substr(at));
     return command;
 }
 

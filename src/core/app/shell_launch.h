@@ -12,8 +12,11 @@ struct ShellCommand {
     bool operator==(const ShellCommand&) const = default;
 };
 
-// The program is the first token, in double quotes when it holds blanks (an unclosed quote
-// runs to the end); the parameters are the rest without the blanks that separate them.
+// A command line taken apart after the shell could not open it whole. Leading spaces, control
+// characters and empty quote pairs are skipped; the program is the run of characters above
+// the space that follows, in which parts in double quotes may hold spaces and lose their quotes
+// (an unclosed quote runs to the end); the parameters are the rest of the line from the
+// character that ended the program, as they stand.
 ShellCommand SplitShellCommand(std::string_view text);
 
 // Explorer's parameters for a window on the file's folder with the file selected.

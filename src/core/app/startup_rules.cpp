@@ -1,5 +1,7 @@
 #include "core/app/startup_rules.h"
 
+#include <algorithm>
+
 namespace curvio {
 
 namespace {
@@ -22,6 +24,18 @@ std::string TempMergePath(std::string_view tempFolder) {
 
 std::string HandoffPath(std::string_view path) {
     return std::string(path.substr(0, kHandoffBlockSize - 1));
+}
+
+std::array<char, kHandoffBlockSize> WriteHandoffBlock(std::string_view path) {
+    std::array<char, kHandoffBlockSize> block{};
+    const std::string text = HandoffPath(path);
+    std::copy(text.begin(), text.end(), block.begin());
+    return block;
+}
+
+std::string ReadHandoffBlock(std::span<const char> block) {
+    block = block.first(std::min(block.size(), kHandoffBlockSize - 1));
+    return std::string(block.begin(), std::find(block.begin(), block.end(), '\0'));
 }
 
 bool ShowMaximized(bool wasMaximized, bool startSwitch, bool hasShowCommand, uint32_t showCommand) {

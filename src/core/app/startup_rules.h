@@ -1,7 +1,9 @@
 #pragma once
 // The decisions of the program's start-up and message boxes that need no window: the temporary
 // merge path, the hand-off path limit, the main window's show rule and the message box caption.
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,13 @@ std::string TempMergePath(std::string_view tempFolder);
 // The shared hand-off block holds 260 bytes: at most 259 characters and the terminator.
 constexpr size_t kHandoffBlockSize = 260;
 std::string HandoffPath(std::string_view path);
+
+// The block a second instance writes: the hand-off path, the rest of the block zeros.
+std::array<char, kHandoffBlockSize> WriteHandoffBlock(std::string_view path);
+
+// The path a block holds, whoever wrote it: its text up to the first terminator, never more
+// than 259 characters, never read past the block's end.
+std::string ReadHandoffBlock(std::span<const char> block);
 
 // Whether the main window opens maximised. `showCommand` counts only when the start-up
 // information carries one (`hasShowCommand`); a command with bit 0x2 or 0x8 set (minimised,

@@ -109,10 +109,15 @@ CCurvioDocData ReadCurvioDocData(std::span<const std::uint8_t> bytes, AnsiFromUt
     return data;
 }
 
-CCurvioDocData LoadCurvioDocData(std::span<const std::uint8_t> bytes, int bandTop,
-                                 AnsiFromUtf16 toAnsi) {
+CCurvioDocData ReadOpenedDocData(std::span<const std::uint8_t> bytes, AnsiFromUtf16 toAnsi) {
     CCurvioDocData data = ReadCurvioDocData(bytes, toAnsi);
     data.m_step = ClampStep(data.m_step);
+    return data;
+}
+
+CCurvioDocData LoadCurvioDocData(std::span<const std::uint8_t> bytes, int bandTop,
+                                 AnsiFromUtf16 toAnsi) {
+    CCurvioDocData data = ReadOpenedDocData(bytes, toAnsi);
     RebuildGeometry(data, bandTop);
     return data;
 }

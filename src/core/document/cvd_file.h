@@ -24,8 +24,13 @@ std::vector<std::uint8_t> WriteCurvioDocData(const CCurvioDocData& data);
 CCurvioDocData ReadCurvioDocData(std::span<const std::uint8_t> bytes,
                                  AnsiFromUtf16 toAnsi = Utf16ToCp1252);
 
-// What opening a document does with the stored fields: the sampling step is brought into its
-// range and the geometry is rebuilt for the current canvas.
+// The fields as opening a document takes them, before any canvas is known: the sampling step is
+// brought into its range. Screen points and markers stay as stored.
+CCurvioDocData ReadOpenedDocData(std::span<const std::uint8_t> bytes,
+                                 AnsiFromUtf16 toAnsi = Utf16ToCp1252);
+
+// What opening a document does with the stored fields: the fields as read above, the geometry
+// rebuilt for the current canvas.
 CCurvioDocData LoadCurvioDocData(std::span<const std::uint8_t> bytes, int bandTop,
                                  AnsiFromUtf16 toAnsi = Utf16ToCp1252);
 

@@ -63,4 +63,12 @@ std::string UserToolValueName(int position, std::string_view title) {
     return std::to_string(position) + "-" + std::string(title);
 }
 
+std::vector<std::string> UntitledUserToolValues(const std::vector<StoredUserTool>& stored) {
+    std::vector<std::string> names;
+    for (const StoredUserTool& value : stored)
+        if (!ParseUserToolName(value.valueName))
+            names.push_back(value.valueName);
+    return names;
+}
+
 } // namespace curvio

@@ -49,4 +49,7 @@ std::string UserToolValueName(int position, std::string_view title);
 // The tools in menu order: by position, ascending; values without a title are left out.
 std::vector<UserTool> OrderUserTools(const std::vector<StoredUserTool>& stored);
 
+// The names of the values OrderUserTools leaves out, in their order.
+std::vector<std::string> UntitledUserToolValues(const std::vector<StoredUserTool>& stored);
+
 } // namespace curvio

@@ -1,57 +1,100 @@
 #include "mainframe/menus/user_tools_menu.h"
 
+#include "core/app/shell_launch.h"
+
 #include "common/shell_services.h"
+#include "framework/system/resource_module.h"
 #include "mainframe/menus/menu_items.h"
 #include "resources/resource_ids.h"
 
+#include <shellapi.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
-// The buffers of the enumeration: a value whose name or data does not fit ends the list.
-constexpr DWORD kNameBufferSize = 256;
-constexpr DWORD kDataBufferSize = 256;
 constexpr size_t kMaxToolItems = ID_TOOL_LAST - ID_TOOL_FIRST + 1;
+// A value this large is not a command line: it is left out rather than read.
+constexpr DWORD kMaxValueBytes = 1 << 20;
 
-std::vector<curvio::StoredUserTool> ReadValues(HKEY key) {
+struct ReadResult {
     std::vector<curvio::StoredUserTool> values;
-    for (DWORD index = 0;; ++index) {
-        char name[kNameBufferSize];
-        BYTE data[kDataBufferSize];
-        DWORD nameLength = kNameBufferSize;
-        DWORD dataLength = kDataBufferSize;
+    std::vector<std::string> leftOut; // names of the values that are no tool
+};
+
+// Every value of the key, whatever the length of its name and data. A value that cannot be
+// read, or that holds no text, is left out and named in the result; the others are read on.
+ReadResult ReadValues(HKEY key) {
+    ReadResult result;
+    DWORD nameSize = 0;
+    DWORD dataSize = 0;
+    if (RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         &nameSize, &dataSize, nullptr, nullptr) != ERROR_SUCCESS)
+        return result;
+    // Room for the terminators, which the sizes leave out.
+    nameSize += 1;
+    dataSize += 1;
+    for (DWORD index = 0;;) {
+        std::string name(nameSize, '\0');
+        std::vector<BYTE> data(dataSize);
+        DWORD nameLength = nameSize;
+        DWORD dataLength = dataSize;
         DWORD type = 0;
-        if (RegEnumValueA(key, index, name, &nameLength, nullptr, &type, data, &dataLength) !=
-            ERROR_SUCCESS)
+        const LONG error = RegEnumValueA(key, index, name.data(), &nameLength, nullptr, &type,
+                                         data.data(), &dataLength);
+        if (error == ERROR_NO_MORE_ITEMS)
             break;
+        if (error == ERROR_MORE_DATA && dataSize < kMaxValueBytes) {
+            // The value grew since the sizes were taken: read it again with more room.
+            nameSize *= 2;
+            dataSize = std::max(dataSize * 2, dataLength + 1);
+            continue;
+        }
+        ++index;
+        name.resize(error == ERROR_SUCCESS ? nameLength : strnlen(name.c_str(), nameSize));
         // Only text values hold a command line; the text ends at its terminator or at the end
         // of the data, whichever comes first.
-        if (type != REG_SZ && type != REG_EXPAND_SZ)
+        if (error != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) {
+            result.leftOut.push_back(name);
             continue;
-        const char* text = reinterpret_cast<const char*>(data);
-        values.push_back(
-            {std::string(name, nameLength), std::string(text, strnlen(text, dataLength))});
+        }
+        const char* text = reinterpret_cast<const char*>(data.data());
+        result.values.push_back({name, std::string(text, strnlen(text, dataLength))});
     }
-    return values;
+    return result;
+}
+
+std::vector<std::string> LeftOutNames(const ReadResult& read) {
+    std::vector<std::string> names = read.leftOut;
+    for (std::string& name : curvio::UntitledUserToolValues(read.values))
+        names.push_back(std::move(name));
+    return names;
 }
 } // namespace
 
 void CUserTools::LoadUserTools(const CSettings& settings) {
     m_tools.clear();
+    m_leftOut.clear();
+    m_icons.clear();
     CRegKey key = settings.OpenUserToolsKey(true);
-    if (key)
-        m_tools = curvio::OrderUserTools(ReadValues(key.Get()));
+    if (!key)
+        return;
+    const ReadResult read = ReadValues(key.Get());
+    m_tools = curvio::OrderUserTools(read.values);
+    m_leftOut = LeftOutNames(read);
 }
 
 LONG CUserTools::StoreUserTools(const CSettings& settings,
                                 const std::vector<curvio::UserTool>& tools) {
     m_tools.clear();
+    m_leftOut.clear();
+    m_icons.clear();
     const std::string path = settings.UserToolsKeyPath();
     LONG error = DelRegTree(HKEY_CURRENT_USER, path);
-    // Values left behind would mix with the new numbering: keep the stored list as it is.
-    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND) {
-        LoadUserTools(settings);
+    // A key that cannot be replaced leaves no tools: the old values would mix with the new
+    // numbering, and the menu shows nothing that is not stored as the user now sees it.
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
         return error;
-    }
     HKEY created = nullptr;
     error = RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                             KEY_ALL_ACCESS, nullptr, &created, nullptr);
@@ -65,7 +108,9 @@ LONG CUserTools::StoreUserTools(const CSettings& settings,
                                reinterpret_cast<const BYTE*>(data.c_str()),
                                static_cast<DWORD>(data.size() + 1));
     }
-    m_tools = curvio::OrderUserTools(ReadValues(key.Get()));
+    const ReadResult read = ReadValues(key.Get());
+    m_tools = curvio::OrderUserTools(read.values);
+    m_leftOut = LeftOutNames(read);
     return error;
 }
 
@@ -85,6 +130,15 @@ void CUserTools::OnInitMenuPopup(HMENU popup) const {
     }
 }
 
+std::optional<std::string> CUserTools::LeftOutStatusText() const {
+    if (m_leftOut.empty())
+        return std::nullopt;
+    std::string names;
+    for (const std::string& name : m_leftOut)
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    return FormatResString(IDS_USER_TOOLS_LEFT_OUT, names.c_str());
+}
+
 const curvio::UserTool* CUserTools::ToolOf(UINT id) const {
     if (id < ID_TOOL_FIRST || id > ID_TOOL_LAST)
         return nullptr;
@@ -96,6 +150,44 @@ void CUserTools::RunUserTool(UINT id, HWND owner) const {
     const curvio::UserTool* tool = ToolOf(id);
     if (tool && !tool->IsSeparator())
         OpenWithShell(tool->commandLine, owner);
+}
+
+namespace {
+
+// The full path of `file` found as the system finds programs, or nothing.
+std::optional<std::string> SearchProgram(const std::string& file) {
+    if (file.empty())
+        return std::nullopt;
+    char found[MAX_PATH] = {};
+    const DWORD length = SearchPathA(nullptr, file.c_str(), nullptr, MAX_PATH, found, nullptr);
+    if (length == 0 || length >= MAX_PATH)
+        return std::nullopt;
+    return std::string(found, length);
+}
+
+} // namespace
+
+void CUserTools::LookUpToolIcons() {
+    m_icons.assign(m_tools.size(), -1);
+    for (std::size_t i = 0; i < m_tools.size(); ++i) {
+        const std::string& line = m_tools[i].commandLine;
+        std::optional<std::string> path = SearchProgram(line);
+        if (!path)
+            path = SearchProgram(curvio::SplitShellCommand(line).program);
+        if (!path)
+            continue;
+        SHFILEINFOA info{};
+        const auto list = reinterpret_cast<HIMAGELIST>(SHGetFileInfoA(
+            path->c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+        if (list) {
+            m_systemIcons = list;
+            m_icons[i] = info.iIcon;
+        }
+    }
+}
+
+int CUserTools::ToolIcon(std::size_t tool) const {
+    return tool < m_icons.size() ? m_icons[tool] : -1;
 }
 
 std::optional<std::string> CUserTools::ToolStatusText(UINT id) const {

@@ -19,6 +19,19 @@ TEST(HandoffPath, KeepsAtMost259Characters) {
     EXPECT_EQ(HandoffPath(long_path.substr(0, 259)).size(), 259u);
 }
 
+TEST(HandoffBlock, ReadsUpToTheTerminatorAndNeverPastThe259thCharacter) {
+    const std::string full(300, 'x');
+    EXPECT_EQ(ReadHandoffBlock(WriteHandoffBlock("C:\\a.cvd")), "C:\\a.cvd");
+    EXPECT_EQ(ReadHandoffBlock(WriteHandoffBlock(full)), full.substr(0, 259));
+    // A block written by another program: no terminator at all, or text after the first one.
+    std::array<char, kHandoffBlockSize> foreign;
+    foreign.fill('y');
+    EXPECT_EQ(ReadHandoffBlock(foreign), std::string(259, 'y'));
+    foreign[3] = '\0';
+    EXPECT_EQ(ReadHandoffBlock(foreign), "yyy");
+    EXPECT_EQ(ReadHandoffBlock(std::span<const char>(foreign).first(2)), "yy");
+}
+
 TEST(ShowMaximized, NeedsTheStoredStateAndAQualifyingStart) {
     struct Case {
         bool wasMaximized, startSwitch, hasShowCommand;

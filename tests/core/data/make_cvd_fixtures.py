@@ -49,14 +49,14 @@ def document(kind, label, channel, step, zoom, bpm, unit, tpqn, points):
 
 
 FIRST = (0, BAND_TOP + 128, 6, 0)
+BEZIER_POINTS = [FIRST, (60, 150, 4, 2), (120, 300, 4, 2), (200, 180, 4, 1),
+                 (260, 100, 4, 2), (330, 250, 4, 2), (420, 264, 4, 1)]
 
 fixtures = {
     "new.cvd": document(0, string(b""), 0, 0.05, 0.4, 4, 4, 120, [FIRST]),
     "line.cvd": document(2, string(b"Modulation"), 3, 0.1, 0.5, 3, 8, 96,
                          [FIRST, (96, 200, 2, 1), (250, 136, 2, 1), (400, 300, 2, 1)]),
-    "bezier.cvd": document(0, string(b""), 15, 0.05, 0.4, 4, 4, 480,
-                           [FIRST, (60, 150, 4, 2), (120, 300, 4, 2), (200, 180, 4, 1),
-                            (260, 100, 4, 2), (330, 250, 4, 2), (420, 264, 4, 1)]),
+    "bezier.cvd": document(0, string(b""), 15, 0.05, 0.4, 4, 4, 480, BEZIER_POINTS),
     # An NRPN curve that leaves the value band: a Bezier segment, then a line to the band top.
     "nrpn.cvd": document(4, string(b"Cutoff"), 9, 0.25, 0.4, 4, 4, 120,
                          [FIRST, (40, 100, 4, 2), (80, 380, 4, 2), (120, 200, 4, 1),
@@ -66,6 +66,12 @@ fixtures = {
     "unicode.cvd": document(4, unicode_string("Vibrato \u00e9\u20ac"), 1, 0.05, 0.4, 4, 4, 120,
                             [FIRST]),
 }
+
+# The Bezier curve stored with sampling steps that opening brings into range (below, above, not
+# a number): every command must treat them as the program does.
+for label, step in [("0", 0.0), ("0_0001", 0.0001), ("2_5", 2.5), ("nan", float("nan"))]:
+    fixtures[f"bezier_step_{label}.cvd"] = document(0, string(b""), 15, step, 0.4, 4, 4, 480,
+                                                    BEZIER_POINTS)
 
 for name, image in fixtures.items():
     with open(name, "wb") as f:

@@ -49,6 +49,8 @@ TEST(UserToolsTest, ToolsAreOrderedByPositionWhateverTheStoredOrder) {
     EXPECT_FALSE(tools[1].IsSeparator());
     EXPECT_TRUE(tools[2].IsSeparator());
     EXPECT_TRUE(OrderUserTools({}).empty());
+    // What the order leaves out is named, so that the program can say so.
+    EXPECT_EQ(UntitledUserToolValues(stored), std::vector<std::string>{"7-"});
 }
 
 TEST(UserToolsTest, AnEntryIsConfirmableWithATitleAndACommandLineOrAsASeparatorWithout) {

@@ -200,7 +200,9 @@ TEST_F(FirstInstanceTest, APathOf300CharactersArrivesCutTo259) {
 TEST_F(FirstInstanceTest, SecondStartWithoutAPathPassesNothing) {
     auto before = DocumentTitles();
     RunSecond("");
-    Sleep(300); // a hand-off would have been handled before the second instance ended
+    // A hand-off is sent, so the first instance has handled it before the second one ends; a
+    // message sent behind it comes back only once the first instance got through what came before.
+    ASSERT_NE(SendMessageTimeoutA(m_main, WM_NULL, 0, 0, SMTO_NORMAL, kTimeout, nullptr), 0);
     EXPECT_EQ(DocumentTitles(), before);
     EXPECT_EQ(VisibleDialogOf(m_first->Id()), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "main_frame_fixture.h"
 
 #include "framework/bars/bar_state.h"
+#include "support/answered_boxes.h"
 #include "support/dialog_driver.h"
 
 #include <commctrl.h>
@@ -54,7 +55,8 @@ TEST_F(MainFrameTest, StartsWithoutSettingsNotTopmostWithEveryControlDisabledAnd
     EXPECT_EQ(SendMessageA(bars.m_parameter, CB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(SendMessageA(bars.m_instrument, CB_GETCOUNT, 0, 0), 0);
 
-    // Five toolbars with their titles, docked at the top, and a status bar of five panes.
+    // Five toolbars with their titles, docked at the top, and a status bar of six panes (the
+    // last one the event count).
     CBarSite* site = frame->Site();
     for (UINT id : {IDW_TOOLBAR, IDW_EVENTBAR, IDW_TIMEBAR, IDW_VIEWBAR, IDW_INSTRUMENTBAR}) {
         CControlBar* bar = site->GetControlBar(id);
@@ -62,7 +64,7 @@ TEST_F(MainFrameTest, StartsWithoutSettingsNotTopmostWithEveryControlDisabledAnd
         EXPECT_EQ(bar->m_pDockBar, site->GetDockBar(CBRS_ALIGN_TOP)) << id;
         EXPECT_FALSE(bar->m_strTitle.empty()) << id;
     }
-    EXPECT_EQ(SendMessageA(bars.StatusBar().m_hWnd, SB_GETPARTS, 0, 0), 5);
+    EXPECT_EQ(SendMessageA(bars.StatusBar().m_hWnd, SB_GETPARTS, 0, 0), 6);
 
     // The hidden list box exactly as the CAL helper library looks for it.
     HWND list = FindWindowExA(frame->m_hWnd, nullptr, "LISTBOX", "CrvCalListWnd");
@@ -472,41 +474,18 @@ TEST(FileList, BlockHoldsTheHeaderThePathsAndTwoEndingZeros) {
 
 namespace {
 
-std::string g_boxText;
-int g_boxes = 0;
-
-// Notes the text of each message box as it comes up and closes it.
-LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        auto box = reinterpret_cast<HWND>(wParam);
-        char name[32] = {};
-        GetClassNameA(box, name, sizeof name);
-        if (lstrcmpA(name, "#32770") == 0) {
-            ++g_boxes;
-            char text[256] = {};
-            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-            g_boxText = text;
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 TEST_F(MainFrameTest, HelpWithoutAHelpFileSaysSoAndANoCommandIdAsksForNothing) {
     CTestMainFrame* frame = MakeFrame();
     ASSERT_NE(frame, nullptr);
-    HHOOK hook = SetWindowsHookExA(WH_CBT, AnswerBoxes, nullptr, GetCurrentThreadId());
-    g_boxes = 0;
+    curvio::test::CAnsweredBoxes boxes;
     frame->ShowHelp(0x10000, HELP_CONTEXT);
-    EXPECT_EQ(g_boxes, 0);
+    EXPECT_TRUE(boxes.Texts().empty());
     for (UINT command : {ID_HELP, ID_HELP_INDEX, ID_DEFAULT_HELP}) {
-        g_boxes = 0;
-        g_boxText.clear();
+        boxes.Clear();
         frame->SendMessage(WM_COMMAND, command);
-        EXPECT_EQ(g_boxes, 1) << command;
-        EXPECT_EQ(g_boxText, LoadResString(IDS_FW_HELP_FAILED)) << command;
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{LoadResString(IDS_FW_HELP_FAILED)})
+            << command;
     }
-    UnhookWindowsHookEx(hook);
     CloseFrame(frame);
 }
 

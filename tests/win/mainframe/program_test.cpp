@@ -79,7 +79,10 @@ TEST_F(ProgramTest, NewDocumentFillsTheToolbarsAndCloseWritesTheSettingsBeforeAs
     EXPECT_EQ(SendMessageA(tpqn, CB_GETITEMDATA, SendMessageA(tpqn, CB_GETCURSEL, 0, 0), 0), 120);
     EXPECT_FALSE(IsWindowEnabled(Descendant(main, IDC_PARAMETER)));
 
-    Sleep(300); // let the window finish painting for the picture
+    // The picture shows the window once it has painted: an update of another thread's windows
+    // sends their paint messages and returns when they were handled.
+    RedrawWindow(main, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
     EXPECT_TRUE(SaveScreenshot(main, std::string(CURVIO_TEST_OUTPUT) + "\\main_window.bmp"));
 

@@ -4,6 +4,7 @@
 #include "main_frame_fixture.h"
 
 #include "support/menu_reading.h"
+#include "wait_until.h"
 
 #include <filesystem>
 #include <fstream>
@@ -89,21 +90,14 @@ protected:
         return probe;
     }
 
-    // What the probe wrote when it ran, or nothing when it did not run within the time.
+    // What the probe wrote when it ran, or nothing when it did not run within the time. The
+    // probe renames its file into place once written, so the file is whole when it appears.
     std::optional<std::string> WaitForProbe() {
         const fs::path ran = m_folder / "ran.txt";
-        for (int i = 0; i < 300; ++i) {
-            Pump();
-            std::ifstream in(ran, std::ios::binary);
-            if (in) {
-                // The probe may still be writing: read once more after a short pause.
-                Sleep(50);
-                std::ifstream again(ran, std::ios::binary);
-                return std::string(std::istreambuf_iterator<char>(again), {});
-            }
-            Sleep(50);
-        }
-        return std::nullopt;
+        if (!WaitUntil(15000, [&] { return fs::exists(ran); }))
+            return std::nullopt;
+        std::ifstream in(ran, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     fs::path m_folder;
@@ -145,28 +139,48 @@ TEST_F(UserToolsTest, TheToolsFollowTheToolsMenusOwnItemsInTheOrderOfTheirPositi
     CloseFrame(frame);
 }
 
-TEST_F(UserToolsTest, AValueTooLongToReadEndsTheList) {
+TEST_F(UserToolsTest, ValuesOfAnyLengthAreReadAndOnlyAnUnusableOneIsLeftOut) {
     struct Case {
         const char* what;
-        StoredTool broken;
+        StoredTool middle;
+        bool usable;
     };
+    const std::string longName = Padded("1-", 3000, 'n');
     const Case cases[] = {
-        {"command line of 256 characters", {"1-Long", std::string(256, 'x')}},
-        {"name of 256 characters", {Padded("1-", 254, 'n'), "long.exe"}},
+        {"command line of 256 characters", {"1-Long", std::string(256, 'x')}, true},
+        {"command line of 20000 characters", {"1-Long", std::string(20000, 'x')}, true},
+        {"name of 3002 characters", {longName, "long.exe"}, true},
+        {"name without a title", {"1-", "untitled.exe"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CSettings settings(m_app.Profile());
         DelRegTree(HKEY_CURRENT_USER, settings.UserToolsKeyPath());
-        // The longest that fits comes first, then the broken one, then one after it.
-        StoreTools(
-            {{Padded("0-", 253, 'a'), std::string(255, 'c')}, c.broken, {"2-After", "after.exe"}});
+        StoreTools({{"0-Before", "before.exe"}, c.middle, {"2-After", "after.exe"}});
+        {
+            // A value that holds no text, between the others in registry order.
+            CRegKey key = settings.OpenUserToolsKey(true);
+            const DWORD number = 7;
+            ASSERT_EQ(RegSetValueExA(key.Get(), "1-Number", 0, REG_DWORD,
+                                     reinterpret_cast<const BYTE*>(&number), sizeof number),
+                      ERROR_SUCCESS);
+        }
         CTestMainFrame* frame = MakeFrame();
         ASSERT_NE(frame, nullptr);
-        const std::vector<curvio::UserTool>& tools = frame->UserTools().Tools();
-        ASSERT_EQ(tools.size(), 1u);
-        EXPECT_EQ(tools[0].title, std::string(253, 'a'));
-        EXPECT_EQ(tools[0].commandLine, std::string(255, 'c'));
+        std::vector<curvio::UserTool> expected{{"Before", "before.exe"}};
+        if (c.usable)
+            expected.push_back({c.middle.name.substr(2), c.middle.commandLine});
+        expected.push_back({"After", "after.exe"});
+        EXPECT_EQ(frame->UserTools().Tools(), expected);
+        // The status bar names what was left out, once.
+        std::vector<std::string> leftOut{"1-Number"};
+        if (!c.usable)
+            leftOut.push_back(c.middle.name);
+        EXPECT_EQ(frame->UserTools().LeftOut(), leftOut);
+        const std::string status = frame->Bars().StatusBar().GetPaneText(0);
+        for (const std::string& name : leftOut)
+            EXPECT_NE(status.find("\"" + name + "\""), std::string::npos) << status;
+        EXPECT_EQ(status.find("Before"), std::string::npos) << status;
         CloseFrame(frame);
     }
 }

@@ -8,6 +8,8 @@
 #include "editor/curvio_view.h"
 #include "framework/docview/doc_template.h"
 #include "framework/ole/file_drag.h"
+#include "framework/ole/file_drop.h"
+#include "support/answered_boxes.h"
 #include "support/loop_step.h"
 
 #include <filesystem>
@@ -154,6 +156,30 @@ TEST_F(DocumentDragTest, ADocumentDroppedOnTheMainWindowOpensAndOtherFilesAreRef
         EXPECT_EQ(OpenPaths(), c.opened) << c.file;
         EXPECT_TRUE(std::filesystem::exists(c.file)) << "a drop only opens the file";
     }
+}
+
+TEST_F(DocumentDragTest, AMixedDropOpensOnlyTheCurveDocumentsAndNamesTheOthersOnce) {
+    const std::filesystem::path first = m_folder / "first.cvd";
+    const std::filesystem::path second = m_folder / "SECOND.CVD";
+    const std::filesystem::path notes = m_folder / "notes.txt";
+    const std::filesystem::path song = m_folder / "song.mid";
+    for (const auto& document : {first, second})
+        std::filesystem::copy_file(curvio::test::WindowsPath(CURVIO_TEST_DATA) + "\\line.cvd",
+                                   document);
+    std::ofstream(notes) << "not a curve";
+    std::ofstream(song) << "MThd";
+    curvio::test::CAnsweredBoxes boxes;
+    m_frame->SendMessage(WM_DROPFILES,
+                         reinterpret_cast<WPARAM>(BuildFileList(
+                             {notes.string(), first.string(), song.string(), second.string()})));
+    Pump();
+    const std::vector<std::string> texts = boxes.Texts();
+    EXPECT_EQ(OpenPaths(), (std::vector<std::string>{first.string(), second.string()}));
+    // One box names the other files (an error box of each would come from reading them).
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find(notes.string()), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(song.string()), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[0].find(".cvd"), std::string::npos) << texts[0];
 }
 
 TEST_F(DocumentDragTest, EscapeDuringTheDragCancelsIt) {
