@@ -11,13 +11,14 @@
 #include "framework/system/wait_cursor.h"
 #include "instruments/replace_list_dialog.h"
 #include "instruments/setup_texts.h"
+#include "resources/help_ids.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr DWORD kHelpNoInstruments = 0x40004;
+constexpr DWORD kHelpNoInstruments = IDH_NO_INSTRUMENTS;
 // Instrument definition files are texts of some hundred kilobytes; a larger file is not one.
 constexpr size_t kInsFileLimit = 64u * 1024u * 1024u;
 

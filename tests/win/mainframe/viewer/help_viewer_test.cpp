@@ -7,7 +7,7 @@
 #include "main_frame_fixture.h"
 #include "resources/help_ids.h"
 #include "support/dialog_driver.h"
-#include "support/message_box_watch.h"
+#include "support/answered_boxes.h"
 #include "win_test_support.h"
 
 #include <algorithm>
@@ -83,14 +83,14 @@ private:
 };
 
 TEST_F(HelpViewerTest, F1AndHelpTopicsOpenTheContentsInAHelpWindow) {
-    test::MessageBoxWatch boxes;
+    curvio::test::CAnsweredBoxes boxes;
     // F1 as the frame's accelerators turn it into its help command.
     MSG f1{m_frame->m_hWnd, WM_KEYDOWN, VK_F1, 0x003B0001, 0, {}};
     ASSERT_TRUE(m_frame->PreTranslateMessage(&f1));
     m_frame->SendMessage(WM_COMMAND, ID_HELP_INDEX);
     EXPECT_EQ(m_calls, (std::vector<ViewerCall>{Contents(), Contents()}));
     ExpectHelpWindows();
-    EXPECT_FALSE(boxes.Box().seen) << boxes.Box().text;
+    EXPECT_TRUE(boxes.Boxes().empty());
     CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
     UpdateWindow(m_windows.back());
     EXPECT_TRUE(
@@ -207,11 +207,11 @@ TEST_F(HelpViewerTest, AMissingFileOrTopicSaysThatHelpCouldNotBeStarted) {
     for (const Case& c : cases) {
         m_calls.clear();
         m_app.m_strHelpFilePath = c.file;
-        test::MessageBoxWatch boxes;
+        curvio::test::CAnsweredBoxes boxes;
         m_frame->ShowHelp(0x4ABCD, HELP_CONTEXT);
         EXPECT_EQ(m_calls, c.calls) << c.what;
-        EXPECT_TRUE(boxes.Box().seen) << c.what;
-        EXPECT_EQ(boxes.Box().text, LoadResString(IDS_FW_HELP_FAILED)) << c.what;
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{LoadResString(IDS_FW_HELP_FAILED)})
+            << c.what;
     }
     EXPECT_TRUE(TopLevelWindows(GetCurrentProcessId(), "HH Parent").empty());
 }
