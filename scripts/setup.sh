@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 wine32:i386 fonts-wine xvfb x11-utils imagemagick
-  midicsv libsmf-dev pkg-config python3
+  midicsv libsmf-dev pkg-config python3 fp-utils
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -5,14 +5,14 @@
 #include "framework/system/version_info.h"
 #include "framework/docview/win_app.h"
 #include "resources/resource_ids.h"
+#include "resources/help_ids.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 constexpr int kProductNameHeight = 15;
-// Help contexts of message boxes are their text's string id above the prompt base.
-constexpr UINT kVisitAddressHelpContext = 0x30000 + IDS_ABOUT_VISIT_QUESTION;
+constexpr UINT kVisitAddressHelpContext = IDH_VISIT_ADDRESS;
 } // namespace
 
 CAboutDlg::CAboutDlg(HWND parent) : CDialogEx(IDD_ABOUTBOX, parent) {}

@@ -2,6 +2,7 @@
 // The curve document: its data, its undo history and its file. Every change to the data made
 // through the operations of the curve data is followed by Checkpoint, which records the state
 // for undo and keeps the modified flag and the frame titles in step.
+#include "resources/help_ids.h"
 #include "core/document/curve_data.h"
 #include "core/document/curve_history.h"
 #include "framework/docview/document.h"
@@ -12,7 +13,7 @@
 #include <string>
 
 // Help context of the message for a document file that cannot be read.
-inline constexpr UINT kHelpDocumentDamaged = 0x40001;
+inline constexpr UINT kHelpDocumentDamaged = IDH_DOCUMENT_DAMAGED;
 
 class CCurvioDoc : public CDocument, public IToolbarDocument {
 public:

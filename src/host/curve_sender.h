@@ -2,6 +2,7 @@
 // The send command's work: turns a curve document into a CAL program or a Standard MIDI File
 // image, hands the image over through the clipboard or the temporary merge file, asks the host
 // whether it can take a program now and executes the program on it.
+#include "resources/help_ids.h"
 #include "core/document/curve_data.h"
 #include "core/midi/cal_templates.h"
 #include "core/midi/event_count.h"
@@ -18,8 +19,8 @@
 #include <string>
 
 // Help contexts of the send command's messages.
-inline constexpr DWORD kHelpHostBusy = 0x4000D;
-inline constexpr DWORD kHelpParameterRange = 0x4000E;
+inline constexpr DWORD kHelpHostBusy = IDH_HOST_BUSY;
+inline constexpr DWORD kHelpParameterRange = IDH_PARAMETER_RANGE;
 
 // The clipboard format name the host pastes from.
 inline constexpr char kSmfClipboardFormat[] = "Standard MIDI File";

@@ -3,6 +3,7 @@
 // "wincake", topic "System". The object keeps no state; each call sets up its own DDEML
 // instance and conversation and tears them down before it returns.
 #include "framework/system/user_prompt.h"
+#include "resources/help_ids.h"
 
 #include <windows.h>
 #include <string>
@@ -13,7 +14,7 @@ inline constexpr char kHostTopic[] = "System";
 inline constexpr DWORD kHostRequestTimeoutMs = 10000;
 
 // Help context of the "host is not running" message.
-inline constexpr DWORD kHelpHostNotRunning = 0x40002;
+inline constexpr DWORD kHelpHostNotRunning = IDH_HOST_NOT_RUNNING;
 
 struct DdeRequestResult {
     UINT error = 0;    // 0 when the request went through, else a DMLERR_ code

@@ -12,13 +12,14 @@
 #include "framework/system/wait_cursor.h"
 #include "instruments/replace_list_dialog.h"
 #include "instruments/setup_texts.h"
+#include "resources/help_ids.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr DWORD kHelpNoInstruments = 0x40004;
+constexpr DWORD kHelpNoInstruments = IDH_NO_INSTRUMENTS;
 
 } // namespace
 

@@ -2,13 +2,14 @@
 
 #include "core/instruments/name_list.h"
 #include "instruments/setup_texts.h"
+#include "resources/help_ids.h"
 #include "resources/resource_ids.h"
 
 #include <array>
 
 namespace {
 
-constexpr DWORD kHelpNameTaken = 0x4000C;
+constexpr DWORD kHelpNameTaken = IDH_INSTRUMENT_NAME_TAKEN;
 constexpr std::array<int, curvio::kParameterKinds> kListBoxes{
     IDC_ENTRY_CONTROLLER_LIST, IDC_ENTRY_RPN_LIST, IDC_ENTRY_NRPN_LIST};
 

@@ -10,15 +10,16 @@
 #include "instruments/plugin_import_dialog.h"
 #include "instruments/setup_texts.h"
 #include "instruments/tree_state.h"
+#include "resources/help_ids.h"
 #include "resources/resource_ids.h"
 
 #include <windowsx.h>
 
 namespace {
 
-constexpr DWORD kHelpNameTaken = 0x4000C;
-constexpr DWORD kHelpListMissing = 0x40005;
-constexpr DWORD kHelpDeleteSharedList = 0x40006;
+constexpr DWORD kHelpNameTaken = IDH_INSTRUMENT_NAME_TAKEN;
+constexpr DWORD kHelpListMissing = IDH_NAME_LIST_MISSING;
+constexpr DWORD kHelpDeleteSharedList = IDH_DELETE_SHARED_LIST;
 constexpr int kImageSize = 16;
 constexpr COLORREF kImageMask = RGB(0xFF, 0x00, 0xFF);
 // Posted after a label edit ended, so that the tree is built anew once the tree view is done

@@ -5,13 +5,14 @@
 #include "framework/system/resource_module.h"
 #include "host/curve_sender.h"
 #include "instruments/setup_texts.h"
+#include "resources/help_ids.h"
 #include "resources/resource_ids.h"
 
 #include <string>
 
 namespace {
 
-constexpr DWORD kHelpNumberTaken = 0x40003;
+constexpr DWORD kHelpNumberTaken = IDH_NAME_NUMBER_TAKEN;
 
 } // namespace
 

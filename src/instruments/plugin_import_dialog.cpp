@@ -5,12 +5,12 @@
 #include "instruments/plugin_channel_dialog.h"
 #include "instruments/plugin_host_context.h"
 #include "instruments/setup_texts.h"
+#include "resources/help_ids.h"
 #include "resources/resource_ids.h"
-
 
 namespace {
 
-constexpr DWORD kHelpPluginFailed = 0x4000F;
+constexpr DWORD kHelpPluginFailed = IDH_PLUGIN_FAILED;
 
 // Connects the plug-in interface to a new host context for the life of the object.
 template <class Plugin> class CConnection {

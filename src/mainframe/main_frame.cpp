@@ -33,6 +33,7 @@
 #include "mainframe/tip_dialog.h"
 #include "options/options_sheet.h"
 #include "resources/resource_ids.h"
+#include "resources/help_ids.h"
 #include "resources/window_messages.h"
 
 #include <windowsx.h>
@@ -46,7 +47,7 @@ namespace {
 constexpr char kCurveDocumentExtension[] = ".cvd";
 
 // Help context of the question before removing the settings.
-constexpr DWORD kCleanupHelpContext = 0x40008;
+constexpr DWORD kCleanupHelpContext = IDH_REMOVE_SETTINGS;
 
 constexpr UINT kBarCommands[] = {ID_VIEW_TOOLBAR, ID_VIEW_EVENTBAR,      ID_VIEW_TIMEBAR,
                                  ID_VIEW_VIEWBAR, ID_VIEW_INSTRUMENTBAR, ID_VIEW_STATUS_BAR,

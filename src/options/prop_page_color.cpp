@@ -6,6 +6,7 @@
 #include "framework/system/resource_module.h"
 #include "framework/window/wnd.h"
 #include "resources/resource_ids.h"
+#include "resources/help_ids.h"
 #include "services/program_services.h"
 #include "settings/settings_store.h"
 
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr DWORD kPageHelpId = 131258;
-constexpr DWORD kPictureHelpId = 331788;
+constexpr DWORD kPictureHelpId = IDH_OPT_BACKGROUND_PICTURE;
 constexpr int kSystemColorCount = 25;
 constexpr int kCustomItem = 0;
 constexpr int kSwatchWidth = 29;

@@ -7,6 +7,7 @@
 #include "settings/settings_store.h"
 #include "host/switch_hot_key.h"
 #include "resources/resource_ids.h"
+#include "resources/help_ids.h"
 
 #include <commctrl.h>
 
@@ -16,7 +17,7 @@
 namespace {
 // Every control of the page opens the page's own topic.
 constexpr DWORD kPageHelpId = 131257;
-constexpr UINT kHelpHotKeyTaken = 0x40007;
+constexpr UINT kHelpHotKeyTaken = IDH_HOT_KEY_TAKEN;
 
 static_assert(curvio::HotKey::kModShift == HOTKEYF_SHIFT);
 static_assert(curvio::HotKey::kModControl == HOTKEYF_CONTROL);

@@ -7,6 +7,7 @@
 #include "framework/docview/app_prompt.h"
 #include "framework/system/resource_format.h"
 #include "resources/resource_ids.h"
+#include "resources/help_ids.h"
 
 #include <cstdint>
 #include <utility>
@@ -20,16 +21,16 @@ struct CheckBox {
     DWORD helpId;
 };
 constexpr CheckBox kCheckBoxes[] = {
-    {IDC_OPT_NEW_DOC_AT_STARTUP, &GeneralOptions::m_bNewDocAtStartup, 0x51000},
-    {IDC_OPT_TIPS_AT_STARTUP, &GeneralOptions::m_bTipsAtStartup, 0x51001},
-    {IDC_OPT_ICON_MENUS, &GeneralOptions::m_bIconMenus, 0x51002},
-    {IDC_OPT_CENTER_ON_RESIZE, &GeneralOptions::m_bCenterOnResize, 0x51003},
-    {IDC_OPT_LAUNCH_ENTRY, &GeneralOptions::m_bLaunchEntry, 0x51004},
-    {IDC_OPT_CAL_HEADER_A, &GeneralOptions::m_bCalHeaderA, 0x51005},
-    {IDC_OPT_PREVIEW_POPUP, &GeneralOptions::m_bPreviewPopup, 0x5100D},
+    {IDC_OPT_NEW_DOC_AT_STARTUP, &GeneralOptions::m_bNewDocAtStartup, IDH_OPT_NEW_DOC_AT_STARTUP},
+    {IDC_OPT_TIPS_AT_STARTUP, &GeneralOptions::m_bTipsAtStartup, IDH_OPT_TIPS_AT_STARTUP},
+    {IDC_OPT_ICON_MENUS, &GeneralOptions::m_bIconMenus, IDH_OPT_ICON_MENUS},
+    {IDC_OPT_CENTER_ON_RESIZE, &GeneralOptions::m_bCenterOnResize, IDH_OPT_CENTER_ON_RESIZE},
+    {IDC_OPT_LAUNCH_ENTRY, &GeneralOptions::m_bLaunchEntry, IDH_OPT_LAUNCH_ENTRY},
+    {IDC_OPT_CAL_HEADER_A, &GeneralOptions::m_bCalHeaderA, IDH_OPT_CAL_HEADER_A},
+    {IDC_OPT_PREVIEW_POPUP, &GeneralOptions::m_bPreviewPopup, IDH_OPT_PREVIEW_POPUP},
 };
 // The sliders, their size texts and the canvas group's labels share one topic.
-constexpr DWORD kCanvasHelpId = 0x51006;
+constexpr DWORD kCanvasHelpId = IDH_OPT_CANVAS_SIZE;
 constexpr int kCanvasControls[] = {IDC_OPT_CANVAS_WIDTH,      IDC_OPT_CANVAS_HEIGHT,
                                    IDC_OPT_CANVAS_WIDTH_TEXT, IDC_OPT_CANVAS_HEIGHT_TEXT,
                                    IDC_OPT_CANVAS_LABEL_1,    IDC_OPT_CANVAS_LABEL_2,

@@ -1,6 +1,8 @@
 #include "framework/dialogs/dialog.h"
 
+#include "framework/docview/html_help.h"
 #include "framework/system/resource_module.h"
+#include "framework/window/context_help.h"
 
 namespace {
 BOOL CALLBACK SetChildFont(HWND child, LPARAM font) {
@@ -61,7 +63,18 @@ void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
-void CDialog::OnCommandHelp() {}
+void CDialog::OnCommandHelp() {
+    ShowApplicationHelp(static_cast<DWORD>(kHelpIdResourceBase + m_nIDTemplate));
+}
+
+void CDialog::OnHelpInfo(const HELPINFO& info) {
+    if (ShowPromptHelp())
+        return;
+    if (info.iContextType == HELPINFO_WINDOW && info.dwContextId != 0)
+        ShowApplicationHelp(static_cast<DWORD>(info.dwContextId));
+    else
+        OnCommandHelp();
+}
 
 bool CDialog::OnDialogMessage(UINT, WPARAM, LPARAM, INT_PTR&) {
     return false;
@@ -102,6 +115,10 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
         if (AnsweredByReturnValue(msg))
             return result;
         SetWindowLongPtrA(wnd, DWLP_MSGRESULT, result);
+        return TRUE;
+    }
+    if (msg == WM_HELP) {
+        self->OnHelpInfo(*reinterpret_cast<const HELPINFO*>(lParam));
         return TRUE;
     }
     return FALSE;

@@ -1,7 +1,8 @@
 #pragma once
 // Modal dialogs from templates of the resource module. CDialogEx, the base of the program's
 // dialogs, gives every control the program's dialog font and sends IDHELP to the dialog's help
-// command.
+// command. F1 in a dialog opens the help of the message box in front, else the control's help
+// context id, else the dialog's own topic.
 #include "framework/window/framework_messages.h"
 #include "framework/window/wnd.h"
 
@@ -21,7 +22,10 @@ protected:
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // The dialog's own topic; by default the one of its template.
     virtual void OnCommandHelp();
+    // A help request (WM_HELP) for the dialog or one of its controls.
+    virtual void OnHelpInfo(const HELPINFO& info);
     // Messages of the dialog other than WM_INITDIALOG and WM_COMMAND; false leaves them to the
     // dialog manager. `result` is the message's answer (for WM_CTLCOLOR* the brush).
     virtual bool OnDialogMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result);

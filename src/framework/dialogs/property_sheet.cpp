@@ -2,7 +2,7 @@
 
 #include "framework/window/context_help.h"
 #include "framework/dialogs/dialog.h"
-#include "framework/docview/frame_wnd.h"
+#include "framework/docview/html_help.h"
 #include "framework/system/resource_module.h"
 #include "framework/system/wait_cursor.h"
 #include "framework/docview/win_app.h"
@@ -46,12 +46,12 @@ bool ttPropertyPageEx::OnApply() {
 }
 
 void ttPropertyPageEx::OnCommandHelp() {
-    ShowHelp(static_cast<DWORD>(kHelpIdResourceBase + m_nIDTemplate));
+    ShowApplicationHelp(static_cast<DWORD>(kHelpIdResourceBase + m_nIDTemplate));
 }
 
 void ttPropertyPageEx::OnHelpInfo(const HELPINFO& info) {
     if (info.iContextType == HELPINFO_WINDOW && info.dwContextId != 0)
-        ShowHelp(static_cast<DWORD>(info.dwContextId));
+        ShowApplicationHelp(static_cast<DWORD>(info.dwContextId));
 }
 
 bool ttPropertyPageEx::OnPageMessage(UINT, WPARAM, LPARAM, INT_PTR&) {
@@ -62,12 +62,6 @@ bool ttPropertyPageEx::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam != 0 && HIWORD(wParam) != BN_CLICKED)
         return OnCmdMsg(NotifyKey(LOWORD(wParam), HIWORD(wParam)), CmdRequest::Notify, nullptr);
     return OnCmdMsg(LOWORD(wParam), CmdRequest::Execute, nullptr);
-}
-
-void ttPropertyPageEx::ShowHelp(DWORD contextId) const {
-    CWinApp* app = GetApp();
-    if (auto* frame = dynamic_cast<CFrameWnd*>(app ? app->m_pMainWnd : nullptr))
-        frame->ShowHelp(contextId, HELP_CONTEXT);
 }
 
 PROPSHEETPAGEA ttPropertyPageEx::Describe() {
@@ -202,6 +196,8 @@ void ttPropertySheetEx::Detach() {
 }
 
 void ttPropertySheetEx::OnHelpInfo(const HELPINFO& info) {
+    if (ShowPromptHelp())
+        return;
     if (info.iContextType != HELPINFO_WINDOW)
         return;
     auto* control = static_cast<HWND>(info.hItemHandle);

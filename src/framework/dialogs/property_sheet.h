@@ -40,9 +40,6 @@ protected:
     // notification handlers.
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    // Opens help at a context id through the application's main frame.
-    void ShowHelp(DWORD contextId) const;
-
     UINT m_nIDTemplate;
 
 private:

@@ -3,6 +3,7 @@
 #include "framework/window/context_help.h"
 #include "framework/window/framework_messages.h"
 #include "framework/docview/document.h"
+#include "framework/docview/html_help.h"
 #include "framework/system/resource_module.h"
 #include "framework/docview/view.h"
 #include "framework/docview/win_app.h"
@@ -187,7 +188,10 @@ void CFrameWnd::ShowHelp(DWORD data, UINT command) {
     const std::string file = app ? app->m_strHelpFilePath : std::string();
     const bool present =
         !file.empty() && GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
-    if (!present || !::WinHelpA(m_hWnd, file.c_str(), command, data))
+    // A context request opens its topic; every other request opens the contents.
+    const bool context = command == HELP_CONTEXT || command == HELP_CONTEXTPOPUP;
+    if (!present || !OpenHtmlHelp(m_hWnd, file, context ? HH_HELP_CONTEXT : HH_DISPLAY_TOPIC,
+                                  context ? data : 0))
         AppMessageBox(IDS_FW_HELP_FAILED, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -338,8 +342,10 @@ void CFrameWnd::OnDestroy() {
     if (m_pHelpMode)
         m_pHelpMode->Choose({});
     CWinApp* app = GetApp();
-    if (app && app->m_pMainWnd == this)
+    if (app && app->m_pMainWnd == this) {
+        CloseHtmlHelp();
         PostQuitMessage(0);
+    }
 }
 
 void CFrameWnd::PostNcDestroy() {

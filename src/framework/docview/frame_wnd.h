@@ -51,8 +51,9 @@ public:
     // The modeless windows the frame owns are disabled while a modal box is up.
     virtual void EnableModelessWindows(bool enable);
 
-    // Opens the application's help file for a context id (HELP_CONTEXT) or with another help
-    // command (HELP_FINDER: the contents); tells the user when help cannot be started.
+    // Opens the application's help file in the HTML help viewer at a context id (HELP_CONTEXT,
+    // HELP_CONTEXTPOPUP) or, for any other help command (HELP_FINDER), at its contents; tells
+    // the user when help cannot be started.
     virtual void ShowHelp(DWORD data, UINT command);
     // Help for what is in front: the message box on screen (its help context), else the frame.
     void OnHelp();

@@ -32,7 +32,7 @@ CWinApp::CWinApp() {
     m_strExePath = ModulePath();
     const curvio::PathParts exe = curvio::SplitPath(m_strExePath);
     m_strAppName = exe.stem;
-    m_strHelpFilePath = std::string(exe.location) + m_strAppName + ".hlp";
+    m_strHelpFilePath = std::string(exe.location) + m_strAppName + ".chm";
 
     MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });

@@ -92,7 +92,7 @@ public:
     std::string m_strAppName;
     // Full path of the program file.
     std::string m_strExePath;
-    // The application's help file: the program file's path with the extension ".hlp".
+    // The application's help file: the program file's path with the extension ".chm".
     std::string m_strHelpFilePath;
     CWnd* m_pMainWnd = nullptr;
     // The show command the process was started with.

@@ -7,12 +7,13 @@
 #include "framework/system/section_file_io.h"
 #include "framework/system/system_error.h"
 #include "framework/system/wait_cursor.h"
+#include "resources/help_ids.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
-constexpr DWORD kHelpBadPresetPath = 0x4000A;
-constexpr DWORD kHelpNoPresets = 0x4000B;
+constexpr DWORD kHelpBadPresetPath = IDH_PRESET_BAD_PATH;
+constexpr DWORD kHelpNoPresets = IDH_NO_PRESETS;
 
 std::string Formatted(IUserPrompt& prompt, UINT id,
                       std::initializer_list<curvio::TemplateArg> args) {

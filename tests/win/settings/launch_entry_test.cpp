@@ -25,19 +25,19 @@ std::string ThisProgram() {
 
 TEST_F(SettingsTest, LaunchTextsCarryTheStartSwitchAndTheResourceVersion) {
     const LaunchEntryTexts texts =
-        BuildLaunchEntryTexts(ThisProgram(), "C:\\help\\curvio.hlp", 0x00040046);
+        BuildLaunchEntryTexts(ThisProgram(), "C:\\help\\curvio.chm", 0x00040046);
     char shortPath[MAX_PATH];
     ASSERT_NE(GetShortPathNameA(ThisProgram().c_str(), shortPath, MAX_PATH), 0u);
     EXPECT_EQ(texts.command, std::string(shortPath) + " /" + LoadResString(IDS_START_SWITCH));
     EXPECT_EQ(texts.displayText, LoadResString(IDR_MAINFRAME) + " 4.70");
     EXPECT_EQ(texts.category, LoadResString(IDS_LAUNCH_CATEGORY));
-    EXPECT_EQ(texts.helpFile, "C:\\help\\curvio.hlp");
+    EXPECT_EQ(texts.helpFile, "C:\\help\\curvio.chm");
 }
 
 // The real machine-wide key: its name is shared by every test run in the session.
 TEST_F(SettingsTest, LaunchEntryIsWrittenWithItsSixValuesAndDeletedWithItsSubkeys) {
     const LaunchEntryTexts texts{"C:\\PROGRA~1\\curvio.exe /startup", "Curvio 4.70", "Music",
-                                 "C:\\help\\curvio.hlp"};
+                                 "C:\\help\\curvio.chm"};
     const std::string keyName = LoadResString(IDS_LAUNCH_ENTRY_KEY);
     ASSERT_EQ(UpdateLaunchEntry(true, texts), LaunchEntryResult::Written);
     {
@@ -47,7 +47,7 @@ TEST_F(SettingsTest, LaunchEntryIsWrittenWithItsSixValuesAndDeletedWithItsSubkey
         EXPECT_EQ(StringValue(key.Get(), IDS_LAUNCH_DISPLAY_NAME), "Curvio 4.70");
         EXPECT_EQ(StringValue(key.Get(), IDS_LAUNCH_DESCRIPTION), "Curvio 4.70");
         EXPECT_EQ(StringValue(key.Get(), IDS_LAUNCH_CATEGORY_NAME), "Music");
-        EXPECT_EQ(StringValue(key.Get(), IDS_LAUNCH_HELP_FILE), "C:\\help\\curvio.hlp");
+        EXPECT_EQ(StringValue(key.Get(), IDS_LAUNCH_HELP_FILE), "C:\\help\\curvio.chm");
         DWORD enabled = 0;
         DWORD size = sizeof enabled;
         DWORD type = 0;

@@ -3,6 +3,7 @@
 #include "core/settings/general_options.h"
 #include "settings_fixture.h"
 #include "win_test_support.h"
+#include "windows_path.h"
 
 #include "resources/resource_ids.h"
 
@@ -96,8 +97,17 @@ TEST_F(ProgramSettingsTest, FirstRunStartsWithDefaultsAndItsCloseWritesTheLayout
     EXPECT_EQ(accelerators.size() % 6, 0u) << "the built-in table, entry by entry";
     EXPECT_EQ(Profile().GetProfileInt(m_section, LoadResString(IDS_SETTINGS_VERSION), 0),
               0x00040046);
-    // The launch entry is kept by default.
-    EXPECT_TRUE(CRegKey::Open(HKEY_LOCAL_MACHINE, LoadResString(IDS_LAUNCH_ENTRY_KEY)));
+    // The launch entry is kept by default, and names the help file beside the program.
+    CRegKey entry = CRegKey::Open(HKEY_LOCAL_MACHINE, LoadResString(IDS_LAUNCH_ENTRY_KEY));
+    ASSERT_TRUE(entry);
+    char help[MAX_PATH] = {};
+    DWORD size = sizeof help - 1;
+    EXPECT_EQ(RegQueryValueExA(entry.Get(), LoadResString(IDS_LAUNCH_HELP_FILE).c_str(), nullptr,
+                               nullptr, reinterpret_cast<BYTE*>(help), &size),
+              ERROR_SUCCESS);
+    std::string helpFile = curvio::test::WindowsPath(CURVIO_EXE);
+    helpFile.replace(helpFile.size() - 4, 4, ".chm");
+    EXPECT_EQ(lstrcmpiA(help, helpFile.c_str()), 0) << help;
 }
 
 TEST_F(ProgramSettingsTest, KeyFullOfGarbageStillStartsAndIsWrittenBackSane) {
