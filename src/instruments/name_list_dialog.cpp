@@ -9,11 +9,13 @@
 #include "instruments/name_entry_dialog.h"
 #include "instruments/setup_texts.h"
 #include "resources/resource_ids.h"
+#include "common/list_row_drag.h"
 
 #include <mbstring.h>
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -146,19 +148,34 @@ void CNameListDialog::OnDelete() {
     MoveFocusOnFrom(IDC_NAME_LIST_DELETE);
 }
 
+void CNameListDialog::MoveRow(int from, int to) {
+    const curvio::NameListEntry entry = Entries()[static_cast<size_t>(from)];
+    m_bMoving = true;
+    ::SendMessageA(List(), LVM_DELETEITEM, static_cast<WPARAM>(from), 0);
+    InsertRow(to, entry);
+    SelectListViewRow(List(), to);
+    m_bMoving = false;
+    UpdateButtons();
+}
+
 void CNameListDialog::OnMove(int buttonId, int step) {
     const int selected = ListViewSelection(List());
     const int target = selected + step;
     if (selected < 0 || target < 0 || target >= ListViewRowCount(List()))
         return;
-    const curvio::NameListEntry entry = Entries()[static_cast<size_t>(selected)];
-    m_bMoving = true;
-    ::SendMessageA(List(), LVM_DELETEITEM, static_cast<WPARAM>(selected), 0);
-    InsertRow(target, entry);
-    SelectListViewRow(List(), target);
-    m_bMoving = false;
-    UpdateButtons();
+    MoveRow(selected, target);
     MoveFocusOnFrom(buttonId);
+}
+
+void CNameListDialog::OnBeginDrag(int row) {
+    const std::optional<int> target = TrackListRowDrag(List(), DragScrollFirst::Vertical);
+    if (!target || row < 0)
+        return;
+    if (*target != row)
+        MoveRow(row, *target);
+    else
+        SelectListViewRow(List(), row);
+    SetFocus(List());
 }
 
 void CNameListDialog::OnSort(int column) {
@@ -215,6 +232,9 @@ bool CNameListDialog::OnNotify(const NMHDR& header, INT_PTR& result) {
         return true;
     case NM_DBLCLK:
         OnEdit();
+        return true;
+    case LVN_BEGINDRAG:
+        OnBeginDrag(reinterpret_cast<const NMLISTVIEW&>(header).iItem);
         return true;
     case LVN_KEYDOWN:
         if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_F2) {

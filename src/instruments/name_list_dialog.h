@@ -34,6 +34,10 @@ private:
     void OnEdit();
     void OnDelete();
     void OnMove(int buttonId, int step);
+    // Moves a row to another index with its texts, as one change of the list.
+    void MoveRow(int from, int to);
+    // A row dragged onto another takes its place.
+    void OnBeginDrag(int row);
     void OnSort(int column);
     void OnContextMenu(LPARAM where);
     bool OnNotify(const NMHDR& header, INT_PTR& result);

@@ -173,6 +173,34 @@ TEST_F(InstrumentSetupTest, TheNameListSortsByNumberAndKeepsTheShownOrder) {
     EXPECT_EQ(File("Controllers.ini"), "[Synth CC]\r\n2=Breath\r\n7=Volume\r\n10=Pan\r\n");
 }
 
+TEST_F(InstrumentSetupTest, TheNameListTakesADraggedRowToThePlaceItIsDroppedOn) {
+    Write("Controllers.ini", "[Synth CC]\r\n10=Pan\r\n2=Breath\r\n7=Volume\r\n");
+    ASSERT_TRUE(Setup({
+        [](HWND setup) {
+            Select(setup, {"Instruments", "Synth", "Synth CC"});
+            Press(setup, IDC_SETUP_EDIT);
+        },
+        [&](HWND names) {
+            HWND list = GetDlgItem(names, IDC_NAME_LIST);
+            RECT last{};
+            ListView_GetItemRect(list, 2, &last, LVIR_BOUNDS);
+            const LPARAM at =
+                MAKELPARAM((last.left + last.right) / 2, (last.top + last.bottom) / 2);
+            // The mouse's way to the last row and the release there wait in the queue for the
+            // drag's own loop.
+            PostMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, at);
+            PostMessageA(list, WM_LBUTTONUP, 0, at);
+            NMLISTVIEW begin{};
+            begin.hdr = {list, IDC_NAME_LIST, LVN_BEGINDRAG};
+            begin.iItem = 0;
+            SendMessageA(names, WM_NOTIFY, IDC_NAME_LIST, reinterpret_cast<LPARAM>(&begin));
+            Press(names, IDOK);
+        },
+        [](HWND setup) { Press(setup, IDOK); },
+    }));
+    EXPECT_EQ(File("Controllers.ini"), "[Synth CC]\r\n2=Breath\r\n7=Volume\r\n10=Pan\r\n");
+}
+
 TEST_F(InstrumentSetupTest, DeletingASharedListAsksFirst) {
     ASSERT_TRUE(Setup({
         [](HWND setup) {
