@@ -32,6 +32,8 @@ function(curvio_add_gtest target)
   if(WIN32)
     # A Wine process killed by a session tear-down can exit with 0: demand gtest's own verdict.
     list(APPEND props PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
+    # A case that does not apply to the build (GTEST_SKIP) says so and counts as skipped.
+    list(APPEND props SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\] 1 test")
     # The shared prefix is cleared of settings before the tests and checked after them
     # (tests/hygiene).
     list(APPEND props FIXTURES_REQUIRED program_settings)

@@ -1,5 +1,6 @@
 #include "mainframe/menus/icon_menus.h"
 
+#include "mainframe/menus/menu_items.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
@@ -16,16 +17,6 @@ constexpr int kIconHeight = 15;
 bool IsName(UINT id) {
     return (id >= ID_INSTRUMENT_FIRST && id <= ID_INSTRUMENT_LAST) ||
            (id >= ID_PARAMETER_FIRST && id <= ID_PARAMETER_LAST);
-}
-
-std::string ItemString(HMENU menu, int position) {
-    const int length = GetMenuStringA(menu, static_cast<UINT>(position), nullptr, 0, MF_BYPOSITION);
-    if (length <= 0)
-        return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    GetMenuStringA(menu, static_cast<UINT>(position), text.data(), length + 1, MF_BYPOSITION);
-    text.resize(static_cast<size_t>(length));
-    return text;
 }
 
 struct ItemInfo {
@@ -99,7 +90,7 @@ void CIconMenus::MakeOwnerDrawn(HMENU popup) {
         const ItemInfo item = Info(popup, i);
         if (!IsCommandItem(item) || (item.type & MFT_OWNERDRAW))
             continue;
-        m_texts[item.id] = ItemString(popup, i);
+        m_texts[item.id] = MenuItemTextAt(popup, i);
         MENUITEMINFOA info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_FTYPE | MIIM_DATA;

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr bool kThirtyTwoBits = sizeof(void*) == 4;
+
 using namespace setup_test;
 
 constexpr char kExcludedKey[] = "Software\\Cakewalk Music Software\\ExcludedPlugIns\\"
@@ -135,6 +137,8 @@ TEST_F(PluginImportTest, AMultiInstrumentSynthOffersItsChannels) {
 }
 
 TEST_F(PluginImportTest, ASingleInstrumentSynthKeepsItsValidNamedEntries) {
+    if (kThirtyTwoBits)
+        GTEST_SKIP() << "the 32-bit build offers a plug-in no host interface (see the next test)";
     ASSERT_TRUE(Setup({
         [](HWND setup) { Press(setup, IDC_SETUP_IMPORT_PLUGIN); },
         [](HWND plugins) {
@@ -154,6 +158,29 @@ TEST_F(PluginImportTest, ASingleInstrumentSynthKeepsItsValidNamedEntries) {
               true);
     EXPECT_EQ(File("NRPNs.ini"),
               "[Stand-in Single Synth NRPN]\r\n300=Filter Env\r\n16383=Last NRPN\r\n");
+}
+
+// In a 32-bit build the host context answers no host interface, so a synth that needs one to
+// connect is reported as one that cannot be used, and nothing is imported.
+TEST_F(PluginImportTest, InA32BitBuildASynthThatNeedsTheHostInterfacesIsReported) {
+    if (!kThirtyTwoBits)
+        GTEST_SKIP() << "the 64-bit build offers the host interfaces";
+    std::string message;
+    ASSERT_TRUE(Setup({
+        [](HWND setup) { Press(setup, IDC_SETUP_IMPORT_PLUGIN); },
+        [](HWND plugins) {
+            ChooseSynth(plugins, "Stand-in Single Synth");
+            Press(plugins, IDOK);
+        },
+        [&](HWND box) {
+            message = test::ItemText(box, 0xFFFF);
+            Press(box, IDOK);
+        },
+        [&](HWND plugins) { Press(plugins, IDCANCEL); },
+        [](HWND setup) { Press(setup, IDOK); },
+    }));
+    EXPECT_NE(message.find("Stand-in Single Synth"), std::string::npos) << message;
+    EXPECT_EQ(File("Instruments.ini"), "[Mine]\r\nControl=Mine CC\r\n");
 }
 
 TEST_F(PluginImportTest, ASynthThatCannotBeCreatedIsReportedAndTheListStays) {

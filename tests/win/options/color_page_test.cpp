@@ -3,7 +3,7 @@
 // defaults, and OK that recolours the canvas and shows the picture behind the documents, which
 // the next start shows again; a file that is no picture is reported and leaves none.
 #include "core/settings/colors.h"
-#include "main_frame_fixture.h"
+#include "options_page_fixture.h"
 #include "support/dialog_driver.h"
 #include "support/answered_boxes.h"
 #include "win_test_support.h"
@@ -84,31 +84,10 @@ int Selected(HWND page, int list) {
     return static_cast<int>(SendDlgItemMessageA(page, list, LB_GETCURSEL, 0, 0));
 }
 
-class ColorPageTest : public MainFrameTest {
+class ColorPageTest : public OptionsPageTest {
 protected:
-    void SetUp() override {
-        MainFrameTest::SetUp();
-        UseOwnProgramFolder();
-        m_frame = MakeFrame();
-        ASSERT_NE(m_frame, nullptr);
-    }
-    void TearDown() override {
-        if (m_frame)
-            CloseFrame(m_frame);
-        MainFrameTest::TearDown();
-    }
-    // Opens the sheet on the colour page, runs `step` on it, then closes the sheet with OK or
-    // Cancel.
     void OnPage(const std::function<void(HWND)>& step, bool ok) {
-        bool ran = false;
-        test::WhenDialogShows([&](HWND sheet) {
-            ran = true;
-            PropSheet_SetCurSel(sheet, nullptr, kColorPage);
-            step(PropSheet_GetCurrentPageHwnd(sheet));
-            PropSheet_PressButton(sheet, ok ? PSBTN_OK : PSBTN_CANCEL);
-        });
-        m_frame->SendMessage(WM_COMMAND, ID_VIEW_OPTIONS);
-        EXPECT_TRUE(ran);
+        OptionsPageTest::OnPage(kColorPage, step, ok ? PSBTN_OK : PSBTN_CANCEL);
     }
     std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const std::filesystem::path path = m_folder / name;
@@ -123,8 +102,6 @@ protected:
         const size_t at = 40 + static_cast<size_t>(slot) * 4;
         return RGB(info[at + 2], info[at + 1], info[at]);
     }
-
-    CTestMainFrame* m_frame = nullptr;
 };
 
 TEST_F(ColorPageTest, ASlotShowsItsChoiceAndAChosenSystemColourRecoloursTheCanvas) {

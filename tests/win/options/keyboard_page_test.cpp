@@ -3,7 +3,7 @@
 // table, and OK that gives the main frame the edited table at once and for the next start.
 #include "core/menus/shortcut_editing.h"
 #include "framework/system/resource_module.h"
-#include "main_frame_fixture.h"
+#include "options_page_fixture.h"
 #include "settings/accelerator_table.h"
 #include "support/dialog_driver.h"
 #include "support/menu_reading.h"
@@ -51,32 +51,10 @@ std::string ItemText(HWND tree, HTREEITEM item) {
     return buffer;
 }
 
-class KeyboardPageTest : public MainFrameTest {
+class KeyboardPageTest : public OptionsPageTest {
 protected:
-    void SetUp() override {
-        MainFrameTest::SetUp();
-        UseOwnProgramFolder();
-        m_frame = MakeFrame();
-        ASSERT_NE(m_frame, nullptr);
-    }
-    void TearDown() override {
-        if (m_frame)
-            CloseFrame(m_frame);
-        MainFrameTest::TearDown();
-    }
-    // Opens the sheet on the keyboard page and runs `step` on the page; the sheet then closes
-    // with `button` (IDOK or IDCANCEL).
     void OnPage(const std::function<void(HWND)>& step, int button) {
-        bool ran = false;
-        test::WhenDialogShows([&](HWND sheet) {
-            ran = true;
-            PropSheet_SetCurSel(sheet, nullptr, kKeyboardPage);
-            HWND page = PropSheet_GetCurrentPageHwnd(sheet);
-            step(page);
-            PropSheet_PressButton(sheet, button == IDOK ? PSBTN_OK : PSBTN_CANCEL);
-        });
-        m_frame->SendMessage(WM_COMMAND, ID_VIEW_OPTIONS);
-        EXPECT_TRUE(ran);
+        OptionsPageTest::OnPage(kKeyboardPage, step, button == IDOK ? PSBTN_OK : PSBTN_CANCEL);
     }
     static HWND Tree(HWND page) { return GetDlgItem(page, IDC_KEYS_TREE); }
     static void Select(HWND page, UINT command) {
@@ -116,8 +94,6 @@ protected:
         m_frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
         return curvio::test::MenuText(file, position);
     }
-
-    CTestMainFrame* m_frame = nullptr;
 };
 
 TEST_F(KeyboardPageTest, TheTreeNamesEveryGroupAndCommandWithoutMnemonics) {

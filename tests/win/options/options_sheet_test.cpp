@@ -4,7 +4,7 @@
 #include "core/settings/new_document_entries.h"
 #include "framework/dialogs/property_sheet.h"
 #include "core/template_format.h"
-#include "main_frame_fixture.h"
+#include "options_page_fixture.h"
 #include "settings/settings_store.h"
 #include "support/dialog_driver.h"
 #include "win_test_support.h"
@@ -87,19 +87,8 @@ void SendHelp(HWND target, HWND control) {
     SendMessageA(target, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-class OptionsSheetTest : public MainFrameTest {
+class OptionsSheetTest : public OptionsPageTest {
 protected:
-    void SetUp() override {
-        MainFrameTest::SetUp();
-        UseOwnProgramFolder();
-        m_frame = MakeFrame();
-        ASSERT_NE(m_frame, nullptr);
-    }
-    void TearDown() override {
-        if (m_frame)
-            CloseFrame(m_frame);
-        MainFrameTest::TearDown();
-    }
     // Opens the sheet with the frame's command and runs `step` on it; the step closes it.
     void Open(const std::function<void(HWND)>& step) {
         bool ran = false;
@@ -113,8 +102,6 @@ protected:
     curvio::NewDocumentDefaults StoredNewDocumentDefaults() {
         return ReadNewDocumentDefaults(m_app.Profile());
     }
-
-    CTestMainFrame* m_frame = nullptr;
 };
 
 TEST_F(OptionsSheetTest, TheSheetShowsTheSettingsOnItsPagesAndCancelKeepsThem) {
