@@ -2,6 +2,9 @@
 // The curves the event generation benchmarks run on: long chains of Bezier or straight segments
 // that swing across the whole value band, sampled at the smallest step a document can hold.
 #include "core/document/curve_data.h"
+#include "core/document/curve_ops.h"
+
+#include <cmath>
 
 #include <cstdint>
 
@@ -49,6 +52,30 @@ inline std::int64_t SamplesPerSegment(double step) {
         ++n;
     }
     return n;
+}
+
+// A curve of `points` canvas points, alternately Bezier segments and straight lines, spread
+// evenly over columns left..left+width and swinging over the whole value band (from `phase`).
+inline CCurvioDocData SwingingCurve(int points, int left, int width, int bandTop,
+                                    double phase = 0.0) {
+    CCurvioDocData doc;
+    const auto at = [&](int i) {
+        const int x = left + static_cast<int>(static_cast<long long>(width) * i / (points - 1));
+        const int row = static_cast<int>(64 + 60 * std::sin(i * 0.37 + phase));
+        return ScreenPoint{x, bandTop + row};
+    };
+    AppendPoint(doc, at(0), PF_FIRST, MK_START, bandTop);
+    int i = 1;
+    while (i < points) {
+        if (points - i >= 3 && i % 4 == 1) {
+            AddBezierSegment(doc, at(i), at(i + 1), at(i + 2), bandTop);
+            i += 3;
+        } else {
+            AddLinePoint(doc, at(i), bandTop);
+            i += 1;
+        }
+    }
+    return doc;
 }
 
 } // namespace curvio::bench

@@ -1,6 +1,9 @@
 // Canvas rendering on the largest canvas (factors 9 and 9 on a 1920 x 1080 screen): a full
 // rendering, the visible-region rendering of each editing step, and a plain memset of the same
-// bytes as the bandwidth bound.
+// bytes as the bandwidth bound. Aims: the full rendering within 2x of the memset, timed side by
+// side; the visible rendering of an editing step within 1 ms.
+#include "bench_curves.h"
+
 #include "core/document/curve_ops.h"
 #include "core/raster/canvas_render.h"
 #include "core/raster/picture.h"
@@ -8,8 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace curvio {
 namespace {
@@ -19,29 +25,6 @@ constexpr int kScreenHeight = 1080;
 
 CanvasGeometry LargestCanvas() {
     return ComputeCanvasGeometry(kScreenWidth, kScreenHeight, 9, 9);
-}
-
-// A curve of `points` points, alternately Bezier segments and straight lines, spread evenly
-// over columns left..left+width and swinging over the whole value band.
-CCurvioDocData Curve(int points, int left, int width, int bandTop) {
-    CCurvioDocData doc;
-    const auto at = [&](int i) {
-        const int x = left + static_cast<int>(static_cast<long long>(width) * i / (points - 1));
-        const int row = static_cast<int>(64 + 60 * std::sin(i * 0.37));
-        return ScreenPoint{x, bandTop + row};
-    };
-    AppendPoint(doc, at(0), PF_FIRST, MK_START, bandTop);
-    int i = 1;
-    while (i < points) {
-        if (points - i >= 3 && i % 4 == 1) {
-            AddBezierSegment(doc, at(i), at(i + 1), at(i + 2), bandTop);
-            i += 3;
-        } else {
-            AddLinePoint(doc, at(i), bandTop);
-            i += 1;
-        }
-    }
-    return doc;
 }
 
 PixelRect VisibleWindow(const CanvasGeometry& g) {
@@ -57,7 +40,7 @@ std::size_t RegionBytes(const PixelRect& r) {
 void BM_RenderFull(benchmark::State& state) {
     const CanvasGeometry g = LargestCanvas();
     PictureBuffer canvas(g.width, g.height);
-    const CCurvioDocData doc = Curve(1000, 0, g.width - 1, g.bandTop);
+    const CCurvioDocData doc = bench::SwingingCurve(1000, 0, g.width - 1, g.bandTop);
     for (auto _ : state) {
         RenderCanvas(canvas.Get(), doc, g.bandTop, canvas.Get().Bounds());
         benchmark::DoNotOptimize(canvas.Get().Bits());
@@ -72,9 +55,9 @@ void BM_RenderVisible(benchmark::State& state) {
     const CanvasGeometry g = LargestCanvas();
     PictureBuffer canvas(g.width, g.height);
     const PixelRect window = VisibleWindow(g);
-    const CCurvioDocData doc = state.range(0) == 0
-                                   ? Curve(1000, 0, g.width - 1, g.bandTop)
-                                   : Curve(1000, window.left, kScreenWidth - 1, g.bandTop);
+    const CCurvioDocData doc =
+        state.range(0) == 0 ? bench::SwingingCurve(1000, 0, g.width - 1, g.bandTop)
+                            : bench::SwingingCurve(1000, window.left, kScreenWidth - 1, g.bandTop);
     for (auto _ : state) {
         RenderCanvas(canvas.Get(), doc, g.bandTop, window);
         benchmark::DoNotOptimize(canvas.Get().Bits());
@@ -109,6 +92,39 @@ void BM_MemsetBound(benchmark::State& state) {
                             static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_MemsetBound)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The full rendering and the memset of the same picture, one after the other in every
+// iteration, so both meet the same load on a shared machine. Counters: the median time of
+// each in milliseconds and their ratio.
+void BM_RenderFullBesideMemset(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const CanvasGeometry g = LargestCanvas();
+    PictureBuffer canvas(g.width, g.height);
+    const CCurvioDocData doc = bench::SwingingCurve(1000, 0, g.width - 1, g.bandTop);
+    std::vector<double> render;
+    std::vector<double> memset;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        std::memset(canvas.Get().Bits(), 0, canvas.Get().SizeBytes());
+        benchmark::ClobberMemory();
+        const Clock::time_point between = Clock::now();
+        RenderCanvas(canvas.Get(), doc, g.bandTop, canvas.Get().Bounds());
+        benchmark::DoNotOptimize(canvas.Get().Bits());
+        benchmark::ClobberMemory();
+        const Clock::time_point end = Clock::now();
+        memset.push_back(std::chrono::duration<double, std::milli>(between - start).count());
+        render.push_back(std::chrono::duration<double, std::milli>(end - between).count());
+    }
+    state.counters["render_ms"] = Median(render);
+    state.counters["memset_ms"] = Median(memset);
+    state.counters["ratio"] = Median(render) / Median(memset);
+}
+BENCHMARK(BM_RenderFullBesideMemset)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace curvio

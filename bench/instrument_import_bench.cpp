@@ -1,13 +1,20 @@
 // Reading instrument definitions: a large instrument definition file of the host (many names
-// lists, half of them based on another) through the import, and the program's own files read
+// lists, half of them based on another) through the import and through the section file reader,
+// each timed beside a plain split of the same bytes into lines; and the program's own files read
 // and turned into the names tables of one instrument, as choosing an instrument does.
+// Aims: the import and the reader at 300 MB/s or more, and within 10x of the line split.
 #include "core/instruments/ins_import.h"
 #include "core/instruments/parameter_names.h"
 #include "core/sections/section_file.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -15,7 +22,7 @@ constexpr int kLists = 400;
 constexpr int kNamesPerList = 128;
 constexpr int kInstruments = 800;
 
-// About 3 MB: controller, RPN and NRPN lists of 128 names each, every second list based on the
+// About 4.5 MB: controller, RPN and NRPN lists of 128 names each, every second list based on the
 // one before it, and instruments that name them.
 std::string LargeInsFile() {
     std::string text = "; generated for the benchmark\r\n";
@@ -48,6 +55,67 @@ void BM_ImportInsFile(benchmark::State& state) {
                             static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ImportInsFile)->Unit(benchmark::kMillisecond);
+
+// The bound: the bytes cut into lines at each LF, nothing trimmed, skipped or copied.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        const char* stop = found ? static_cast<const char*>(found) : end;
+        lines.emplace_back(at, static_cast<std::size_t>(stop - at));
+        at = stop == end ? end : stop + 1;
+    }
+    return lines;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// `read` and the line split of the same bytes, one after the other in every iteration, so both
+// meet the same load on a shared machine; what `read` returns is freed inside its time.
+// Counters: the median speed of each in MB/s and the ratio of their median times.
+template <typename Read> void ReadBesideLineSplit(benchmark::State& state, Read read) {
+    using Clock = std::chrono::steady_clock;
+    const std::string text = LargeInsFile();
+    std::vector<double> readTimes;
+    std::vector<double> splitTimes;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(SplitLines(text));
+        const Clock::time_point between = Clock::now();
+        read(text);
+        const Clock::time_point end = Clock::now();
+        splitTimes.push_back(std::chrono::duration<double>(between - start).count());
+        readTimes.push_back(std::chrono::duration<double>(end - between).count());
+    }
+    const double megabytes = static_cast<double>(text.size()) / 1e6;
+    state.counters["read_MBps"] = megabytes / Median(readTimes);
+    state.counters["split_MBps"] = megabytes / Median(splitTimes);
+    state.counters["ratio"] = Median(readTimes) / Median(splitTimes);
+    state.counters["file_MB"] = megabytes;
+}
+
+void BM_ImportInsFileBesideLineSplit(benchmark::State& state) {
+    const curvio::InsGroupHeaders headers{".Instrument Definitions", ".Controller Names",
+                                          ".RPN Names", ".NRPN Names"};
+    ReadBesideLineSplit(state, [&](const std::string& text) {
+        benchmark::DoNotOptimize(curvio::ImportInsFile(text, headers));
+    });
+}
+BENCHMARK(BM_ImportInsFileBesideLineSplit)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSectionFileBesideLineSplit(benchmark::State& state) {
+    ReadBesideLineSplit(state, [](const std::string& text) {
+        curvio::SectionFile file;
+        file.Parse(text);
+        benchmark::DoNotOptimize(file.Sections().data());
+    });
+}
+BENCHMARK(BM_ReadSectionFileBesideLineSplit)->Unit(benchmark::kMillisecond);
 
 void BM_SelectInstrumentFromProgramFiles(benchmark::State& state) {
     const curvio::InsGroupHeaders headers{".Instrument Definitions", ".Controller Names",

@@ -3,6 +3,7 @@
 // copies the finished image. Prints the ratios after the runs. Aims: at least 5x faster than
 // libsmf, encoding within 2x of the bound.
 #include "bench_curves.h"
+#include "ratio_reporter.h"
 #include "core/midi/sample_curve.h"
 #include "core/midi/smf_writer.h"
 
@@ -137,37 +138,14 @@ void BM_ByteAppendBound(benchmark::State& state) {
 }
 BENCHMARK(BM_ByteAppendBound)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration so that main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const {
-        const auto it = m_times.find(name);
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 } // namespace curvio::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    curvio::bench::RatioReporter reporter;
+    if (!curvio::bench::RunBenchmarks(argc, argv, reporter)) {
         return 1;
     }
-    curvio::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
     const double ours = reporter.Time("BM_OursToFile");
     const double libsmf = reporter.Time("BM_LibsmfToFile");
     const double encode = reporter.Time("BM_OursEncode");

@@ -25,8 +25,9 @@ SOURCE_ENDINGS = (".h", ".hpp", ".c", ".cpp", ".rc", ".rc2")
 SPLIT_FOLDERS = ("core", "framework")
 # The core's sub-folders, lowest first ("core" is the files directly in src/core).
 CORE_ORDER = ["core", "core/archive", "core/document", "core/midi", "core/raster",
-              "core/sections", "core/settings", "core/bars", "core/editor", "core/instruments",
-              "core/menus", "core/tips", "core/app", "core/hostswitch"]
+              "core/sections", "core/presets", "core/settings", "core/bars", "core/editor",
+              "core/favorites",
+              "core/instruments", "core/menus", "core/tips", "core/app", "core/hostswitch"]
 
 
 def unit_of(path):

@@ -58,3 +58,23 @@ strip event send track step blank blank blank blank
 strip time blank blank
 strip view blank zoomout zoomin
 strip instrument blank instruments
+
+# The images of the instrument setup's tree, 16 x 16 each: the root, an instrument, and its
+# controller, RPN and NRPN lists.
+image() { # name, then ImageMagick drawing arguments on a 16 x 16 magenta canvas
+    local name=$1
+    shift
+    convert -size 16x16 xc:magenta +antialias -strokewidth 1 "$@" "$tmp/$name.png"
+}
+image tree_root -fill '#e8c040' -stroke '#604000' -draw "polygon 1,4 5,4 6,5 14,5 14,14 1,14"
+image tree_instrument -fill white -stroke black -draw "rectangle 1,3 14,13" -draw "line 5,3 5,13" \
+    -draw "line 10,3 10,13" -fill black -draw "rectangle 4,3 6,9" -draw "rectangle 9,3 11,9"
+list_image() { # name, colour of the list's mark
+    image "$1" -fill white -stroke '#404040' -draw "rectangle 2,1 13,14" -stroke '#808080' \
+        -draw "line 4,4 11,4" -draw "line 4,7 11,7" -draw "line 4,10 11,10" -fill "$2" \
+        -stroke none -draw "rectangle 9,9 14,14"
+}
+list_image tree_controllers '#00a000'
+list_image tree_rpns '#2060d0'
+list_image tree_nrpns '#d00000'
+strip instrument_tree tree_root tree_instrument tree_controllers tree_rpns tree_nrpns

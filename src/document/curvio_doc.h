@@ -53,7 +53,8 @@ public:
     void DuplicateFrom(const CCurvioDoc& source);
     // Writes the SMF image of the curve to `path` in one safe replacement. False (after the
     // message of string 1168 with the path and the reason) when it could not be written.
-    bool ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt);
+    bool ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt,
+                   std::uint32_t thinTolerance = 0);
     // Saving with the program's own dialog (filter string 131, extension "cvd").
     bool DoSave(const char* path, bool replace = true) override;
 

@@ -31,6 +31,7 @@
 #include "framework/docview/frame_wnd.h"
 #include "services/program_services.h"
 #include "settings/instrument_names.h"
+#include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 
 void CCurvioDoc::MapDocumentCommands() {
@@ -261,7 +262,8 @@ void CCurvioDoc::OnDuplicate() {
         copy->DuplicateFrom(*this);
 }
 
-bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt) {
+bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUserPrompt& prompt,
+                           std::uint32_t thinTolerance) {
     CWaitCursor wait;
     std::string failure;
     try {
@@ -271,7 +273,7 @@ bool CCurvioDoc::ExportSmf(const std::string& path, std::int32_t parameter, IUse
     }
     std::optional<std::vector<std::uint8_t>> image;
     try {
-        image = curvio::BuildSmfImage(m_data, parameter);
+        image = curvio::BuildSmfImage(m_data, parameter, thinTolerance);
     } catch (const curvio::CoreError& error) {
         prompt.Show(failure + "\r\n" + error.what(), MB_ICONERROR, 0);
         return false;
@@ -306,8 +308,11 @@ void CCurvioDoc::OnExport() {
     options.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     options.hook = FavoritesButtonHook;
     const std::optional<std::string> path = RunFileDialog(DialogOwner(), options);
-    if (path)
-        ExportSmf(*path, std::get<std::int32_t>(parameter), AppPrompt());
+    if (!path)
+        return;
+    CProgramServices* program = ProgramServices();
+    ExportSmf(*path, std::get<std::int32_t>(parameter), AppPrompt(),
+              program ? program->Settings().m_nThinTolerance : 0);
 }
 
 bool CCurvioDoc::DoSave(const char* path, bool replace) {

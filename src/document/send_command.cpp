@@ -28,7 +28,7 @@ void RunSendCommand(const curvio::CCurvioDocData& data) {
         app->m_strTempMergePath,
         [&] { return ChooseTargetTrack(prompt, GetResourceHandle(), owner); }};
     const CSettings& stored = services->Settings();
-    const SendSettings settings{stored.m_general, stored.m_delivery};
+    const SendSettings settings = CurrentSendSettings(stored);
     const curvio::ParameterNumberResult parameter = services->GetParameterNumber(data.m_eventKind);
     SendCurve(context, settings, data, parameter);
 }

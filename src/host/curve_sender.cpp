@@ -5,6 +5,7 @@
 #include "core/midi/template_format.h"
 #include "framework/system/clipboard.h"
 #include "host/cal_list_box.h"
+#include "settings/settings_store.h"
 #include "framework/system/system_error.h"
 #include "resources/event_kind_names.h"
 #include "resources/resource_ids.h"
@@ -89,7 +90,8 @@ const std::string& Header(const SendContext& context, const SendSettings& settin
 
 std::string SmfProgram(const SendContext& context, const SendSettings& settings,
                        const curvio::CCurvioDocData& doc, std::int32_t parameter) {
-    const std::optional<std::vector<std::uint8_t>> image = curvio::BuildSmfImage(doc, parameter);
+    const std::optional<std::vector<std::uint8_t>> image =
+        curvio::BuildSmfImage(doc, parameter, settings.thinTolerance);
     if (!image)
         return {};
     std::string program = Header(context, settings);
@@ -113,7 +115,7 @@ std::string CalProgramText(const SendContext& context, const SendSettings& setti
                            const curvio::CCurvioDocData& doc, std::int32_t parameter) {
     const std::optional<curvio::CalProgram> program = curvio::SelectCalForm(
         doc, parameter, settings.general.m_bCalHeaderA, settings.delivery.m_bCalLengthCheck,
-        settings.delivery.m_nCalLengthLimit, context.templates);
+        settings.delivery.m_nCalLengthLimit, context.templates, settings.thinTolerance);
     if (!program)
         return {};
     if (program->listForm)
@@ -127,6 +129,21 @@ void ShowParameterRange(IUserPrompt& prompt, const curvio::ParameterRangeError& 
     const std::string name = prompt.Text(EventKindNameId(error.kind));
     prompt.Show(FormatTemplate(prompt.Text(IDS_PARAMETER_RANGE), {name, name, error.maximum}),
                 MB_ICONEXCLAMATION | MB_HELP, kHelpParameterRange);
+}
+
+SendSettings CurrentSendSettings(const CSettings& settings) {
+    return {settings.m_general, settings.m_delivery, settings.m_nThinTolerance};
+}
+
+curvio::SendChoice SendChoiceOf(const SendSettings& settings) {
+    curvio::SendChoice choice;
+    choice.outputSmf = settings.delivery.m_bOutputSmf;
+    choice.smfTempFile = settings.delivery.m_bSmfTempFile;
+    choice.headerA = settings.general.m_bCalHeaderA;
+    choice.calLengthCheck = settings.delivery.m_bCalLengthCheck;
+    choice.calLengthLimit = settings.delivery.m_nCalLengthLimit;
+    choice.thinTolerance = settings.thinTolerance;
+    return choice;
 }
 
 UINT SmfClipboardFormat() {

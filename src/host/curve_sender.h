@@ -4,6 +4,7 @@
 // whether it can take a program now and executes the program on it.
 #include "core/document/curve_data.h"
 #include "core/midi/cal_templates.h"
+#include "core/midi/event_count.h"
 #include "core/midi/parameter_number.h"
 #include "core/settings/delivery_options.h"
 #include "core/settings/general_options.h"
@@ -40,7 +41,16 @@ struct SendContext {
 struct SendSettings {
     curvio::GeneralOptions general;   // m_bCalHeaderA, m_bFixedTarget
     curvio::DeliveryOptions delivery; // output form, hand-over, length check, fixed target
+    std::uint32_t thinTolerance = 0;  // 0: every event
 };
+
+class CSettings;
+
+// The settings a send reads, as the user set them now.
+SendSettings CurrentSendSettings(const CSettings& settings);
+
+// The part of the settings that decides how many events a send delivers and in which form.
+curvio::SendChoice SendChoiceOf(const SendSettings& settings);
 
 enum class SendOutcome {
     NotSent,  // nothing reached the host (bad input, a failed hand-over, cancelled dialog)

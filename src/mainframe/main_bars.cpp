@@ -227,8 +227,8 @@ bool CMainBars::Create(CBarSite& site, HFONT font) {
     if (!m_wndDocBar.Create(frame, IDD_DOCBAR, IDW_DOCBAR))
         return false;
     site.AddFixedBar(&m_wndDocBar);
-    if (!m_wndStatusBar.SetIndicators(
-            {0, IDS_PANE_POSITION, IDS_PANE_TIME_SIGNATURE, IDS_PANE_TPQN, IDS_PANE_INSTRUMENT}))
+    if (!m_wndStatusBar.SetIndicators({0, IDS_PANE_POSITION, IDS_PANE_TIME_SIGNATURE, IDS_PANE_TPQN,
+                                       IDS_PANE_INSTRUMENT, IDS_PANE_EVENTS}))
         return false;
     for (int pane = 1; pane <= 3; ++pane) {
         UINT id = 0;
@@ -290,7 +290,7 @@ void CMainBars::SyncBarsToDocument(IToolbarDocument* document) {
         SetWindowTextA(m_parameter, "");
         SetEditText(m_step, m_bSettingStep, "");
         SetEditText(m_beats, m_bSettingBeats, "");
-        for (int pane = 1; pane <= 4; ++pane)
+        for (int pane = 1; pane < m_wndStatusBar.GetCount(); ++pane)
             m_wndStatusBar.SetPaneText(pane, "", false);
         if (m_showInstrument)
             m_showInstrument();

@@ -21,11 +21,14 @@
 #include "framework/system/system_error.h"
 #include "framework/docview/view.h"
 #include "host/track_number_dialog.h"
+#include "instruments/instrument_setup_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
 #include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
+#include "mainframe/presets/import_presets_command.h"
 #include "settings/accelerator_table.h"
 #include "settings/launch_entry.h"
+#include "host/curve_sender.h"
 #include "host/switch_hot_key.h"
 #include "mainframe/tip_dialog.h"
 #include "options/options_sheet.h"
@@ -75,6 +78,10 @@ CMainFrame::CMainFrame()
       m_pInstrumentNames(std::make_unique<CInstrumentNames>(ProgramFolder())),
       m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
+    MapCommand(ID_FILE_IMPORTPRESETS, [this] {
+        const CProgramApp* app = GetProgramApp();
+        RunImportPresetsCommand(m_hWnd, app ? app->m_canvas.bandTop : 0);
+    });
     m_settings.ReadAtConstruction();
     MapCommandRange(ID_INSTRUMENT_FIRST, ID_INSTRUMENT_LAST, [this](UINT id) {
         if (m_instrumentDisplay.ChooseMenuItem(id))
@@ -108,6 +115,10 @@ CMainFrame::CMainFrame()
     MapCommand(ID_HELP_TIPS,
                [this] { CTipDialog(m_hWnd, m_settings.m_general, ProgramFolder()).DoModal(); });
     MapCommand(ID_VIEW_OPTIONS, [this] { ShowOptionsSheet(*this); });
+    MapCommand(ID_INSTRUMENT_SETUP, [this] {
+        if (RunInstrumentSetup(m_hWnd, *m_pInstrumentNames))
+            SelectInstrument();
+    });
     MapCommand(ID_HOST_SELECTTRACK, [this] {
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();
@@ -186,10 +197,12 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     // Documents dragged onto the window open; other files are refused while dragged.
     m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, kCurveDocumentExtension);
     m_dropTarget->Register();
+    SetTimer(m_hWnd, kEventCountTimerId, kEventCountTimerMs, nullptr);
     return 0;
 }
 
 void CMainFrame::OnDestroy() {
+    KillTimer(m_hWnd, kEventCountTimerId);
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
@@ -227,8 +240,9 @@ void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
 }
 
 void CMainFrame::OnEnterMenuLoop() {
-    for (int pane = 1; pane <= 4; ++pane)
+    for (int pane = 1; pane < m_bars.StatusBar().GetCount(); ++pane)
         m_bars.StatusBar().SetPaneText(pane, "", false);
+    m_eventCount.Forget();
 }
 
 void CMainFrame::OnExitMenuLoop() {
@@ -299,6 +313,15 @@ IToolbarDocument* CMainFrame::ActiveToolbarDocument() {
 
 void CMainFrame::SyncBarsToDocument(IToolbarDocument* document) {
     m_bars.SyncBarsToDocument(document);
+}
+
+void CMainFrame::RefreshEventCount() {
+    IToolbarDocument* document = ActiveToolbarDocument();
+    const curvio::CCurvioDocData* data = document ? &document->ToolbarData() : nullptr;
+    m_eventCount.Refresh(m_bars.StatusBar(), data,
+                         data ? GetParameterNumber(data->m_eventKind)
+                              : curvio::ParameterNumberResult{0},
+                         CurrentSendSettings(m_settings));
 }
 
 curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind kind) const {
@@ -539,6 +562,7 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
         if (m_site)
             m_site->UpdateBars(true);
+        RefreshEventCount();
         return result;
     }
     case WM_MENUSELECT:
@@ -552,6 +576,12 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_MOVE:
         m_settings.RememberMainWindowRect(m_hWnd);
+        break;
+    case WM_TIMER:
+        if (wParam == kEventCountTimerId) {
+            RefreshEventCount();
+            return 0;
+        }
         break;
     case WM_SYSCOLORCHANGE:
         ApplyColors();

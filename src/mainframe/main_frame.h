@@ -12,6 +12,7 @@
 #include "host/host_link.h"
 #include "mainframe/background_picture.h"
 #include "mainframe/instruments/instrument_display.h"
+#include "mainframe/event_count_pane.h"
 #include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/menus/point_menu.h"
@@ -50,6 +51,8 @@ public:
     IToolbarDocument* ActiveToolbarDocument();
     // The parameter number the parameter box names for the kind.
     curvio::ParameterNumberResult GetParameterNumber(curvio::EventKind kind) const override;
+    // Brings the event count pane up to date with the active curve and the output settings.
+    void RefreshEventCount();
     // The instrument definitions in use, read from the program's folder.
     const CInstrumentNames& InstrumentNames() const override { return *m_pInstrumentNames; }
     HMENU ParameterMenu() const { return m_instrumentDisplay.ParameterMenu(); }
@@ -148,6 +151,7 @@ private:
     CInstrumentDisplay m_instrumentDisplay;
     CUserTools m_userTools;
     CPointMenu m_pointMenu;
+    CEventCountPane m_eventCount;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
     CBackgroundPicture m_background;
 };

@@ -1,6 +1,8 @@
 #include "options/prop_page_cal.h"
 
+#include "core/midi/event_thinning.h"
 #include "core/midi/parameter_number.h"
+#include "framework/docview/win_app.h"
 #include "settings/settings_store.h"
 #include "resources/resource_ids.h"
 
@@ -39,12 +41,12 @@ CPropPageCal::CPropPageCal(CSettings& settings)
         MapCommand(static_cast<UINT>(id), [this, id] { OnOutputChosen(id); });
     for (int id : {IDC_OUT_SMF_TEMP_FILE, IDC_OUT_LENGTH_CHECK, IDC_OUT_FIXED_TARGET_CHECK})
         MapCommand(static_cast<UINT>(id), [this] { OnClick(); });
-    for (int id : {IDC_OUT_LENGTH_LIMIT, IDC_OUT_FIXED_TARGET})
+    for (int id : {IDC_OUT_LENGTH_LIMIT, IDC_OUT_FIXED_TARGET, IDC_OUT_THIN_TOLERANCE})
         MapNotify(static_cast<UINT>(id), EN_CHANGE, [this] { OnEdit(); });
     MapCommand(IDC_OPT_RESTORE_DEFAULTS, [this] {
         const DeliveryOptions defaults;
         Show({defaults.m_bOutputSmf, defaults.m_bSmfTempFile, defaults.m_bCalLengthCheck,
-              defaults.m_nCalLengthLimit, false, defaults.m_nFixedTarget});
+              defaults.m_nCalLengthLimit, false, defaults.m_nFixedTarget, curvio::kThinningOff});
         SetModified();
     });
 }
@@ -59,8 +61,8 @@ bool CPropPageCal::OnInitDialog() {
                         DeliveryOptions::kMaxFixedTarget);
     const DeliveryOptions& delivery = m_settings.m_delivery;
     Show({delivery.m_bOutputSmf, delivery.m_bSmfTempFile, delivery.m_bCalLengthCheck,
-          delivery.m_nCalLengthLimit, m_settings.m_general.m_bFixedTarget,
-          delivery.m_nFixedTarget});
+          delivery.m_nCalLengthLimit, m_settings.m_general.m_bFixedTarget, delivery.m_nFixedTarget,
+          m_settings.m_nThinTolerance});
     return true;
 }
 
@@ -75,6 +77,7 @@ void CPropPageCal::Show(const Choices& choices) {
                    choices.fixedTarget ? BST_CHECKED : BST_UNCHECKED);
     SetDlgItemInt(m_hWnd, IDC_OUT_LENGTH_LIMIT, choices.lengthLimit, FALSE);
     SetDlgItemInt(m_hWnd, IDC_OUT_FIXED_TARGET, static_cast<UINT>(choices.target), TRUE);
+    SetDlgItemInt(m_hWnd, IDC_OUT_THIN_TOLERANCE, choices.thinTolerance, FALSE);
     m_bShowing = false;
     UpdateEnabling();
 }
@@ -111,6 +114,15 @@ void CPropPageCal::OnEdit() {
 }
 
 bool CPropPageCal::OnApply() {
+    const auto tolerance = curvio::ParseThinTolerance(DialogItemText(m_hWnd, IDC_OUT_THIN_TOLERANCE));
+    if (!std::holds_alternative<std::uint32_t>(tolerance)) {
+        AppMessageBox(IDS_THIN_TOLERANCE_INVALID, MB_OK | MB_ICONEXCLAMATION);
+        HWND edit = GetDlgItem(m_hWnd, IDC_OUT_THIN_TOLERANCE);
+        SetFocus(edit);
+        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+        return false;
+    }
+    m_settings.m_nThinTolerance = std::get<std::uint32_t>(tolerance);
     DeliveryOptions& delivery = m_settings.m_delivery;
     delivery.m_bOutputSmf = Checked(IDC_OUT_SMF);
     delivery.m_bCalLengthCheck = Checked(IDC_OUT_LENGTH_CHECK);

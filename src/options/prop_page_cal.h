@@ -1,8 +1,10 @@
 #pragma once
 // The output page of the options sheet: how a send reaches the host (a Standard MIDI File
 // through the clipboard or a temporary file, or a CAL program with its length limit) and the
-// fixed target track for file hand-overs. Applying stores the choices in the main frame's
-// settings, numbers brought into their ranges and shown so.
+// fixed target track for file hand-overs, and the tolerance within which events are thinned out.
+// Applying stores the choices in the program's settings, numbers brought into their ranges and
+// shown so; a tolerance that is not a whole number of 0 or more is refused and nothing is
+// stored.
 #include "framework/dialogs/property_sheet.h"
 
 #include <cstdint>
@@ -25,6 +27,7 @@ private:
         std::uint16_t lengthLimit;
         bool fixedTarget;
         std::int16_t target;
+        std::uint32_t thinTolerance;
     };
     void Show(const Choices& choices);
     void UpdateEnabling();

@@ -7,9 +7,14 @@
 #include "services/program_services.h"
 #include "settings/settings_store.h"
 #include "options/user_tool_entry_dialog.h"
+#include "common/list_row_drag.h"
+#include "resources/window_messages.h"
 #include "resources/resource_ids.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr DWORD kPageHelpId = 0x20000 + IDD_OPTIONS_USER_TOOLS;
@@ -47,6 +52,12 @@ void InsertColumn(HWND list, int column, UINT headerId) {
     info.iSubItem = column;
     ::SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column),
                    reinterpret_cast<LPARAM>(&info));
+}
+
+// The file's name without its folder and extension.
+std::string FileTitle(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of("\\/") + 1);
+    return name.substr(0, name.rfind('.'));
 }
 
 int TextWidth(HDC dc, const std::string& text) {
@@ -100,6 +111,8 @@ bool CPropPageUserTools::OnInitDialog() {
     for (HWND child = GetWindow(m_hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         SetWindowContextHelpId(child, kPageHelpId);
     UpdateButtons();
+    m_dropTarget = std::make_unique<CToolDropTarget>(list, m_hWnd);
+    m_dropTarget->Register();
     return true;
 }
 
@@ -163,7 +176,21 @@ void CPropPageUserTools::MoveFocusOnFrom(int buttonId) {
         ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 0, FALSE);
 }
 
-bool CPropPageUserTools::OnPageMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR& result) {
+bool CPropPageUserTools::OnPageMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    if (msg == WM_TOOL_DROPPED) {
+        OnDropped();
+        return true;
+    }
+    if (msg == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == List()) {
+        const bool fromKeyboard = m_bMenuFromKeyboard || lParam == -1;
+        m_bMenuFromKeyboard = false;
+        ShowRowMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, fromKeyboard);
+        return true;
+    }
+    if (msg == WM_DESTROY) {
+        m_dropTarget.reset();
+        return false;
+    }
     if (msg != WM_NOTIFY)
         return false;
     const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
@@ -175,9 +202,14 @@ bool CPropPageUserTools::OnPageMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR&
             UpdateButtons();
     } else if (header.code == NM_DBLCLK) {
         OnEdit();
+    } else if (header.code == LVN_BEGINDRAG) {
+        OnBeginDrag(reinterpret_cast<const NMLISTVIEW&>(header).iItem);
     } else if (header.code == LVN_KEYDOWN) {
-        if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_F2)
+        const WORD key = reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey;
+        if (key == VK_F2)
             StartRenaming();
+        else if (key == VK_APPS)
+            m_bMenuFromKeyboard = true;
     } else if (header.code == LVN_BEGINLABELEDITA) {
         ::SendMessageA(reinterpret_cast<HWND>(::SendMessageA(List(), LVM_GETEDITCONTROL, 0, 0)),
                        EM_LIMITTEXT, curvio::kMaxUserToolTitle, 0);
@@ -212,8 +244,8 @@ void CPropPageUserTools::OnRenamed(const LVITEMA& item) {
     FitColumns();
 }
 
-void CPropPageUserTools::OnAdd() {
-    UserToolEntryDialog dialog(m_hWnd, UserToolEntryDialog::Mode::Add, {});
+void CPropPageUserTools::OnAdd(const curvio::UserTool& tool) {
+    UserToolEntryDialog dialog(m_hWnd, UserToolEntryDialog::Mode::Add, tool);
     if (dialog.DoModal() != IDOK)
         return;
     const int selected = Selected();
@@ -251,24 +283,76 @@ void CPropPageUserTools::OnDelete() {
     MoveFocusOnFrom(IDC_TOOLS_DELETE);
 }
 
-void CPropPageUserTools::OnMove(int buttonId, int step) {
-    const int selected = Selected();
-    const int target = selected + step;
-    if (selected < 0 || target < 0 || target >= RowCount())
-        return;
-    const curvio::UserTool tool = Row(selected);
+void CPropPageUserTools::MoveRow(int from, int to) {
+    const curvio::UserTool tool = Row(from);
     HWND list = List();
     m_bMoving = true;
     ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageA(list, LVM_DELETEITEM, static_cast<WPARAM>(selected), 0);
-    InsertRow(target, tool);
-    SelectRow(target);
+    ::SendMessageA(list, LVM_DELETEITEM, static_cast<WPARAM>(from), 0);
+    InsertRow(to, tool);
+    SelectRow(to);
     ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
     m_bMoving = false;
     UpdateButtons();
     SetModified();
+}
+
+void CPropPageUserTools::OnMove(int buttonId, int step) {
+    const int selected = Selected();
+    const int target = selected + step;
+    if (selected < 0 || target < 0 || target >= RowCount())
+        return;
+    MoveRow(selected, target);
     MoveFocusOnFrom(buttonId);
+}
+
+void CPropPageUserTools::OnBeginDrag(int row) {
+    const std::optional<int> target = TrackListRowDrag(List(), DragScrollFirst::Horizontal);
+    if (!target || row < 0)
+        return;
+    if (*target != row)
+        MoveRow(row, *target);
+    else
+        SelectRow(row);
+    SetFocus(List());
+}
+
+void CPropPageUserTools::ShowRowMenu(POINT screen, bool fromKeyboard) {
+    HMENU menu = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_LIST_ROW_MENU));
+    HMENU popup = menu ? GetSubMenu(menu, 0) : nullptr;
+    if (!popup) {
+        if (menu)
+            DestroyMenu(menu);
+        return;
+    }
+    SetMenuDefaultItem(popup, IDC_TOOLS_EDIT, FALSE);
+    for (int id : {IDC_TOOLS_EDIT, IDC_TOOLS_DELETE, IDC_TOOLS_MOVE_UP, IDC_TOOLS_MOVE_DOWN})
+        EnableMenuItem(popup, static_cast<UINT>(id),
+                       IsWindowEnabled(GetDlgItem(m_hWnd, id)) ? MF_ENABLED : MF_GRAYED);
+    if (fromKeyboard) {
+        // At the middle of the selected row, or at the list's top left corner without one.
+        POINT at{0, 0};
+        RECT row{};
+        row.left = LVIR_BOUNDS;
+        if (const int selected = Selected();
+            selected >= 0 && ::SendMessageA(List(), LVM_GETITEMRECT, static_cast<WPARAM>(selected),
+                                            reinterpret_cast<LPARAM>(&row)))
+            at = {(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+        ClientToScreen(List(), &at);
+        screen = at;
+    }
+    TrackPopupMenu(popup, TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_hWnd, nullptr);
+    DestroyMenu(menu);
+}
+
+void CPropPageUserTools::OnDropped() {
+    const std::string& path = m_dropTarget ? m_dropTarget->Dropped() : std::string();
+    curvio::UserTool tool{{}, path};
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        tool.title = FileTitle(path);
+    SetForegroundWindow(GetAncestor(m_hWnd, GA_ROOT));
+    OnAdd(tool);
 }
 
 bool CPropPageUserTools::OnApply() {

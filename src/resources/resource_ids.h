@@ -482,7 +482,113 @@
 #define IDS_USER_TOOL 230
 #define IDS_USER_TOOL_ADD_TITLE 236
 #define IDS_USER_TOOL_EDIT_TITLE 237
+// The favorites browser: the names a pasted document takes when its own is taken, and the
+// information bar's text for a document without a parameter.
+#define IDS_FAV_COPY_PREFIX 233
+#define IDS_FAV_NUMBERED_COPY_PREFIX 234
+#define IDS_FAV_NO_PARAMETER 238
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
-#define IDS_USER_TOOLS_LEFT_OUT 242
-#define IDS_DROP_NOT_DOCUMENTS 239
+
+// The instrument setup dialog: its tree of instruments and their lists with the tree's image
+// list and its import and edit buttons; its context menu is submenu 1 of the lists' row menu,
+// whose submenu 0 the name list shares with the user tools list. The tree's root is titled like the
+// instrument bar. The fixed list names are the default list, no list, and the extra controller
+// entry; the default controller and RPN lists are made of the lines of strings 182-217 and
+// 300-304.
+#define IDD_INSTRUMENT_SETUP 146
+#define IDB_INSTRUMENT_TREE 149
+#define IDC_SETUP_TREE 1010
+#define IDC_SETUP_IMPORT_INS 1011
+#define IDC_SETUP_IMPORT_PLUGIN 1012
+#define IDC_SETUP_DELETE 1018
+#define IDC_SETUP_EDIT 1019
+#define IDS_INSTRUMENT_TREE_ROOT IDS_TITLE_INSTRUMENTBAR
+#define IDS_EXTRA_CONTROLLER_LIST 180
+#define IDS_INSTRUMENT_NAME_TAKEN 181
+#define IDS_DEFAULT_CONTROLLER_FIRST 182
+#define IDS_DEFAULT_CONTROLLER_LAST 217
+#define IDS_DEFAULT_RPN_FIRST 300
+#define IDS_DEFAULT_RPN_LAST 304
+#define IDS_LIST_MISSING 405
+#define IDS_DELETE_SHARED_LIST 406
+// The program's own addition: the instrument of the definition files shipped with the program.
+#define IDS_DEFAULT_INSTRUMENT 61942
+// Importing instruments from an instrument definition file, and the question before an
+// imported list replaces one of the program's (buttons Yes, No and Yes to all).
+#define IDD_INS_IMPORT 147
+#define IDC_INS_IMPORT_LIST 1012
+// The program's own addition: the caption of the question before an imported list replaces
+// one of the program's (the question dialog is the one of the preset import, below).
+#define IDS_INS_IMPORT_CAPTION 61946
+// Importing instruments from a soft-synth plug-in, and the choice of a multi-instrument
+// plug-in's channel (columns headed like the user tools' title column and "Channel").
+#define IDD_PLUGIN_IMPORT 102
+#define IDD_PLUGIN_CHANNELS 103
+#define IDC_PLUGIN_LIST 1000
+#define IDC_PLUGIN_CHANNEL_LIST 1001
+#define IDS_PLUGIN_FAILED 242
+// The instrument entry dialog: the instrument's name and the lists it uses.
+#define IDD_INSTRUMENT_ENTRY 150
+#define IDC_ENTRY_INSTRUMENT_NAME 1025
+#define IDC_ENTRY_CONTROLLER_LIST 1019
+#define IDC_ENTRY_RPN_LIST 1020
+#define IDC_ENTRY_NRPN_LIST 1021
+// The name list dialog (the list's name, its entries and their buttons) and the name entry
+// dialog (titled "Add"/"Edit" of the parameter kind's "number").
+#define IDD_NAME_LIST 151
+#define IDC_NAME_LIST_NAME 1026
+#define IDC_NAME_LIST 1027
+#define IDC_NAME_LIST_ADD 1028
+#define IDC_NAME_LIST_DELETE 1029
+#define IDC_NAME_LIST_UP 1030
+#define IDC_NAME_LIST_DOWN 1031
+#define IDC_NAME_LIST_EDIT 1032
+#define IDS_NAME_COLUMN 305
+#define IDS_NUMBER_COLUMN 306
+#define IDD_NAME_ENTRY 152
+#define IDC_NAME_ENTRY_NAME 1029
+#define IDC_NAME_ENTRY_NUMBER 1030
+#define IDS_NUMBER_TAKEN 404
+
+// The menu of the lists' rows (its first submenu for the user tools list), the module with the
+// cursor shown while a row is dragged, and the page's notice of a program dropped on its list.
+#define IDR_LIST_ROW_MENU 155
+#define IDS_DRAG_CURSOR_MODULE 403
+
+// The event count pane of the status bar, the send forms it names, and the thinning tolerance:
+// its stored value, its field on the output page and the message for a tolerance it refuses.
+#define IDS_SETTINGS_THIN_TOLERANCE 2400
+#define IDS_PANE_EVENTS 2401
+#define IDS_PANE_EVENTS_TEXT 2402
+#define IDS_PANE_EVENTS_THINNED_TEXT 2403
+#define IDS_PANE_EVENTS_PARAMETER_RANGE 2404
+#define IDS_SEND_FORM_CAL_EVENT_LIST 2405
+#define IDS_SEND_FORM_CAL_LIST_BOX 2406
+#define IDS_SEND_FORM_SMF_CLIPBOARD 2407
+#define IDS_SEND_FORM_SMF_MERGE_FILE 2408
+#define IDS_THIN_TOLERANCE_INVALID 2409
+#define IDC_OUT_THIN_LABEL 1300
+#define IDC_OUT_THIN_TOLERANCE 1301
+#define IDC_OUT_THIN_UNITS 1302
+#define IDS_USER_TOOLS_LEFT_OUT 61945
+#define IDS_DROP_NOT_DOCUMENTS 61944
+
+// Importing the presets of an older version (the command is listed with the commands above):
+// the file filter and folder browser title, the messages, and the question before a document
+// is replaced (buttons Yes, No and Yes to all end it with their ids).
+#define IDS_PRESET_FOLDER_TITLE 239
+#define IDS_PRESET_FILE_FILTER 1019
+#define IDS_PRESET_WRITE_FAILED 1020
+#define IDS_PRESET_REPLACE_QUESTION 1021
+#define IDS_PRESET_CHOOSE_OTHER_NAME 1022
+#define IDS_PRESET_READ_ONLY 1023
+#define IDS_PRESET_NONE_FOUND 1024
+#define IDS_PRESET_SAME_FILE 61943
+#define IDS_PRESET_IMPORT_CAPTION 61947
+// The question before an import replaces something of the user's, shared by the preset and the
+// instrument imports.
+#define IDD_REPLACE_QUESTION 148
+#define IDC_REPLACE_QUESTION_TEXT 1014
+#define IDC_REPLACE_QUESTION_ICON 2
+#define IDC_YES_TO_ALL 8

@@ -27,7 +27,8 @@ SettingsNames SettingsNames::Load() {
             LoadResString(IDS_SETTINGS_VERSION),
             LoadResString(IDS_SETTINGS_NEW_DOCUMENT_DEFAULTS),
             LoadResString(IDS_SETTINGS_BAR_STATE),
-            LoadResString(IDS_SETTINGS_USER_TOOLS)};
+            LoadResString(IDS_SETTINGS_USER_TOOLS),
+            LoadResString(IDS_SETTINGS_THIN_TOLERANCE)};
 }
 
 std::uint32_t CurrentSystemColor(int index) {
@@ -51,7 +52,10 @@ void CSettings::WriteBinary(const std::string& entry, std::span<const std::uint8
 void CSettings::ReadAtConstruction(const curvio::SystemColorLookup& systemColor) {
     m_colors = curvio::Colors::FromStored(Bytes(Binary(m_names.colors)));
     ResolveColors(systemColor);
-    m_strInstrument = m_profile.GetProfileString(m_names.section, m_names.currentInstrument);
+    // Until the user chooses one, the instrument of the definition files shipped with the
+    // program is the current one.
+    m_strInstrument = m_profile.GetProfileString(m_names.section, m_names.currentInstrument,
+                                                 LoadResString(IDS_DEFAULT_INSTRUMENT));
 }
 
 void CSettings::ReadGeneralOptions() {
@@ -71,6 +75,8 @@ void CSettings::ReadAtWindowCreation() {
     m_strHostProgram = m_profile.GetProfileString(m_names.section, m_names.hostProgram);
     m_delivery = curvio::DeliveryOptions::FromStored(Bytes(Binary(m_names.deliveryOptions)),
                                                      m_nSettingsVersion);
+    m_nThinTolerance = static_cast<std::uint32_t>(
+        m_profile.GetProfileInt(m_names.section, m_names.thinTolerance, 0));
 }
 
 void CSettings::WriteAtClose(bool maximized, std::uint32_t resourceVersion) {
@@ -81,6 +87,8 @@ void CSettings::WriteAtClose(bool maximized, std::uint32_t resourceVersion) {
     WriteBinary(m_names.deliveryOptions, m_delivery.ToBytes());
     m_profile.WriteProfileInt(m_names.section, m_names.settingsVersion,
                               static_cast<int>(resourceVersion));
+    m_profile.WriteProfileInt(m_names.section, m_names.thinTolerance,
+                              static_cast<int>(m_nThinTolerance));
 }
 
 void CSettings::WriteAtDestruction() {

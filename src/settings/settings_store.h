@@ -35,6 +35,7 @@ struct SettingsNames {
     std::string newDocumentDefaults;
     std::string barState;
     std::string userTools;
+    std::string thinTolerance;
 
     // Loads every name from the current resource module.
     static SettingsNames Load();
@@ -99,6 +100,9 @@ public:
     std::string m_strBackgroundPicture;
     std::string m_strHostProgram;
     std::uint32_t m_nSettingsVersion = 0;
+    // Events within this many value units of the held value are not sent; 0 sends every event.
+    // A value of its own beside the records, so older versions ignore it.
+    std::uint32_t m_nThinTolerance = 0;
 
 private:
     std::optional<std::vector<std::uint8_t>> Binary(const std::string& entry) const;

@@ -3,6 +3,9 @@
 curve with a second, independent implementation of the sampling rules (Python floats are IEEE
 doubles, each operation rounded, evaluated in the order written).
 
+The thinned outputs (`events --thin T`) drop each event whose value lies within T of the value of
+the last event kept, except the curve's first and last events.
+
 Run from this folder: python3 make_event_goldens.py
 """
 import math
@@ -11,6 +14,8 @@ import struct
 DATA = "../core/data"
 DOCUMENTS = ["new", "line", "bezier", "nrpn", "bezier_step_0", "bezier_step_0_0001",
              "bezier_step_2_5", "bezier_step_nan"]
+# Documents whose events are also written thinned, with the tolerance in the kind's units.
+THINNED = [("line", 10), ("bezier", 1000), ("nrpn", 3000)]
 PF_LINE, PF_BEZIER = 2, 4
 
 
@@ -106,4 +111,19 @@ def sample(kind, step, flags, times):
 for name in DOCUMENTS:
     events = sample(*read_document(f"{DATA}/{name}.cvd"))
     with open(f"events_{name}.txt", "w", newline="\n") as f:
+        f.writelines(f"{tick} {value}\n" for tick, value in events)
+
+
+def thin(events, tolerance):
+    kept = []
+    for index, (tick, value) in enumerate(events):
+        last = index == len(events) - 1
+        if not kept or last or abs(value - kept[-1][1]) > tolerance:
+            kept.append((tick, value))
+    return kept
+
+
+for name, tolerance in THINNED:
+    events = thin(sample(*read_document(f"{DATA}/{name}.cvd")), tolerance)
+    with open(f"events_{name}_thin{tolerance}.txt", "w", newline="\n") as f:
         f.writelines(f"{tick} {value}\n" for tick, value in events)

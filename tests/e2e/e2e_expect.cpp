@@ -44,6 +44,10 @@ std::string Param(const KindCase& k) {
     return k.label[0] ? std::string(k.label) : "0";
 }
 
+std::string Thin(std::uint32_t tolerance) {
+    return tolerance ? " --thin " + std::to_string(tolerance) : std::string();
+}
+
 } // namespace
 
 std::string WriteDocument(const KindCase& k, const std::string& path) {
@@ -54,9 +58,9 @@ std::string WriteDocument(const KindCase& k, const std::string& path) {
 }
 
 std::vector<std::string> ExpectedEvents(const KindCase& k, const std::string& doc, int track,
-                                        bool smfOrder) {
+                                        bool smfOrder, std::uint32_t thin) {
     const std::optional<std::string> out =
-        RunForOutput(Quote(kCli) + " events " + Quote(doc) + " --param " + Param(k));
+        RunForOutput(Quote(kCli) + " events " + Quote(doc) + " --param " + Param(k) + Thin(thin));
     EXPECT_TRUE(out);
     int parameter = 0;
     if (const std::string p = Param(k); p.find(':') != std::string::npos)
@@ -104,9 +108,9 @@ std::vector<std::string> ExpectedEvents(const KindCase& k, const std::string& do
 }
 
 std::vector<std::uint8_t> ExpectedImage(const KindCase& k, const std::string& doc,
-                                        const std::string& out) {
-    EXPECT_TRUE(RunForOutput(Quote(kCli) + " smf " + Quote(doc) + " --param " + Param(k) + " -o " +
-                             Quote(out)));
+                                        const std::string& out, std::uint32_t thin) {
+    EXPECT_TRUE(RunForOutput(Quote(kCli) + " smf " + Quote(doc) + " --param " + Param(k) +
+                             Thin(thin) + " -o " + Quote(out)));
     return ReadBytes(out);
 }
 

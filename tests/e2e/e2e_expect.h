@@ -24,12 +24,13 @@ curvio::CCurvioDocData MakeDocument(const KindCase& k);
 // Writes the document file and returns its path.
 std::string WriteDocument(const KindCase& k, const std::string& path);
 
-// The host log lines for curvio-cli's events of the document at `doc`, inserted into `track`:
-// in the SMF image's message order or the CAL programs' one.
+// The host log lines for curvio-cli's events of the document at `doc`, thinned with `thin`,
+// inserted into `track`: in the SMF image's message order or the CAL programs' one.
 std::vector<std::string> ExpectedEvents(const KindCase& k, const std::string& doc, int track,
-                                        bool smfOrder);
-// The image curvio-cli writes for the document (through the file `scratch`).
+                                        bool smfOrder, std::uint32_t thin = 0);
+// The image curvio-cli writes for the document (through the file `scratch`), thinned with
+// `thin`.
 std::vector<std::uint8_t> ExpectedImage(const KindCase& k, const std::string& doc,
-                                        const std::string& scratch);
+                                        const std::string& scratch, std::uint32_t thin = 0);
 
 } // namespace e2e

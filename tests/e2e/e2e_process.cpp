@@ -173,29 +173,6 @@ HWND FindProcessWindow(DWORD pid, const char* className) {
     return search.found;
 }
 
-namespace {
-
-struct ChildSearch {
-    int id;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchChild(HWND wnd, LPARAM param) {
-    auto* search = reinterpret_cast<ChildSearch*>(param);
-    if (GetDlgCtrlID(wnd) != search->id)
-        return TRUE;
-    search->found = wnd;
-    return FALSE;
-}
-
-} // namespace
-
-HWND FindDescendant(HWND parent, int id) {
-    ChildSearch search{id};
-    EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 std::optional<MessageBoxSeen> WaitForMessageBox(DWORD pid, DWORD timeoutMs) {
     MessageBoxSeen seen;
     const bool found = WaitUntil(timeoutMs, [&] {

@@ -2,6 +2,7 @@
 // Programs of the end-to-end tests as separate processes: started from a command line, waited
 // for with a bound, and ended when a test leaves them behind.
 #include "wait_until.h"
+#include "win/support/descendant_window.h"
 #include "windows_path.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +61,7 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 // The first visible top-level window of process `pid` with class `className`.
 HWND FindProcessWindow(DWORD pid, const char* className);
 
-// The descendant window of `parent` with control id `id`.
-HWND FindDescendant(HWND parent, int id);
+using test::FindDescendant;
 
 // A message box of process `pid`: its window and its text.
 struct MessageBoxSeen {

@@ -50,6 +50,10 @@ protected:
     void TearDown() override {
         curvio_.Kill();
         host_.Kill();
+        if (thin_ != 0) { // the next program run in this session sends every event again
+            thin_ = 0;
+            WriteSettings();
+        }
         RemoveDirectoryA(mergePath_.c_str());
         DeleteFileA(mergePath_.c_str());
         SetResourceHandle(nullptr);
@@ -69,6 +73,7 @@ protected:
         CSettings settings(profile);
         settings.m_general = general_;
         settings.m_delivery = delivery_;
+        settings.m_nThinTolerance = thin_;
         settings.WriteAtClose(false, 0x00040046);
     }
 
@@ -146,6 +151,7 @@ protected:
     std::string folder_, mergePath_, logPath_;
     curvio::GeneralOptions general_;
     curvio::DeliveryOptions delivery_;
+    std::uint32_t thin_ = 0;
     CChildProcess host_, curvio_;
     HWND main_ = nullptr;
 };
@@ -192,6 +198,34 @@ TEST_F(SendEndToEnd, SmfHandOverPastesOrMergesCurvioCliImageIntoTheTarget) {
             } else {
                 CClipboard clipboard;
                 EXPECT_EQ(clipboard.GetData(RegisterClipboardFormatA("Standard MIDI File")), image);
+            }
+            curvio_.Kill();
+        }
+    }
+}
+
+// With a tolerance the host gets curvio-cli's thinned events, fewer than without it, as a CAL
+// program and as a merged image, and the merge file holds curvio-cli's thinned image.
+TEST_F(SendEndToEnd, ThinnedSendDeliversCurvioCliThinnedEvents) {
+    delivery_.m_bSmfTempFile = true;
+    delivery_.m_nFixedTarget = 5;
+    for (const KindCase& k : kKinds) {
+        const bool sevenBit =
+            k.kind == EventKind::ChannelPressure || k.kind == EventKind::ControlChange;
+        thin_ = sevenBit ? 8 : 1200;
+        const std::string doc = WriteDocument(k, "thin.cvd");
+        for (const bool smf : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(k.kind) << (smf ? " merge file" : " CAL"));
+            delivery_.m_bOutputSmf = smf;
+            const int track = smf ? 5 : 4;
+            const std::vector<std::string> expected = ExpectedEvents(k, doc, track, smf, thin_);
+            EXPECT_LT(expected.size(), ExpectedEvents(k, doc, track, smf).size());
+            StartHost(smf ? "" : "--track=4");
+            StartAndSend(doc, k.label);
+            EXPECT_EQ(HostLog(), expected);
+            if (smf) {
+                EXPECT_EQ(ReadBytes(mergePath_),
+                          ExpectedImage(k, doc, folder_ + "\\cli.mid", thin_));
             }
             curvio_.Kill();
         }

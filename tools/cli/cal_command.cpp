@@ -1,6 +1,6 @@
-// curvio-cli cal FILE.cvd [--param N] [--header-a] [--list]: the CAL program of a document in
-// the event-list form, or with --list in the list-box form followed by the numbers it reads
-// from the list box, one per line.
+// curvio-cli cal FILE.cvd [--param N] [--header-a] [--list] [--thin T]: the CAL program of a
+// document in the event-list form, or with --list in the list-box form followed by the numbers it
+// reads from the list box, one per line.
 #include "cal_template_texts.h"
 #include "commands.h"
 #include "core/core_error.h"
@@ -13,9 +13,10 @@
 namespace curvio::cli {
 
 int RunCal(Args args, std::ostream& out, std::ostream& err) {
-    const auto options = ParseCurveOptions(args, {"--param", "--header-a", "--list"}, err);
+    const auto options =
+        ParseCurveOptions(args, {"--param", "--header-a", "--list", "--thin"}, err);
     if (!options) {
-        err << "usage: curvio-cli cal FILE.cvd [--param N] [--header-a] [--list]\n";
+        err << "usage: curvio-cli cal FILE.cvd [--param N] [--header-a] [--list] [--thin T]\n";
         return 1;
     }
     const auto input = ReadCurveInput(*options, err);
@@ -24,10 +25,11 @@ int RunCal(Args args, std::ostream& out, std::ostream& err) {
     }
     try {
         const CalTemplates templates = LoadCalTemplates(kCalTemplateTexts);
-        const auto program =
-            options->list
-                ? BuildCalListProgram(input->data, input->parameter, options->headerA, templates)
-                : BuildCalProgram(input->data, input->parameter, options->headerA, templates);
+        const auto program = options->list
+                                 ? BuildCalListProgram(input->data, input->parameter,
+                                                       options->headerA, templates, options->thin)
+                                 : BuildCalProgram(input->data, input->parameter, options->headerA,
+                                                   templates, options->thin);
         if (!program) {
             err << "curvio-cli: " << options->file << ": the event kind "
                 << static_cast<unsigned>(input->data.m_eventKind) << " has no CAL program\n";

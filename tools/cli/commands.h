@@ -13,5 +13,7 @@ int RunInfo(Args args, std::ostream& out, std::ostream& err);
 int RunEvents(Args args, std::ostream& out, std::ostream& err);
 int RunSmf(Args args, std::ostream& out, std::ostream& err);
 int RunCal(Args args, std::ostream& out, std::ostream& err);
+int RunImportPresets(Args args, std::ostream& out, std::ostream& err);
+int RunCount(Args args, std::ostream& out, std::ostream& err);
 
 } // namespace curvio::cli

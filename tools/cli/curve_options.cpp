@@ -1,10 +1,12 @@
 #include "curve_options.h"
 
+#include "core/midi/event_thinning.h"
 #include "core/midi/parameter_number.h"
 #include "document_file.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 #include <variant>
 
@@ -21,6 +23,47 @@ const char* ParameterName(EventKind kind) {
     default:
         return "NRPN";
     }
+}
+
+// The tolerance of --thin, or nothing after writing why it was refused.
+std::optional<std::uint32_t> ThinTolerance(const std::string& text, std::ostream& err) {
+    const auto tolerance = ParseThinTolerance(text);
+    if (const auto* value = std::get_if<std::uint32_t>(&tolerance)) {
+        return *value;
+    }
+    err << "curvio-cli: --thin " << text << ": ";
+    switch (std::get<ThinToleranceError>(tolerance)) {
+    case ThinToleranceError::Negative:
+        err << "the tolerance must not be negative\n";
+        break;
+    case ThinToleranceError::NotANumber:
+        err << "the tolerance must be a whole number of value units (0 keeps every event)\n";
+        break;
+    case ThinToleranceError::TooLarge:
+        err << "the tolerance must be at most " << kMaxThinTolerance << "\n";
+        break;
+    }
+    return std::nullopt;
+}
+
+// Reads the CAL length limit of --limit into `limit` (as the output page accepts it), or "off"
+// for no length check; false after writing why it was refused.
+bool ReadLengthLimit(const std::string& text, std::optional<std::uint16_t>& limit,
+                     std::ostream& err) {
+    if (text == "off") {
+        limit.reset();
+        return true;
+    }
+    std::uint16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() ||
+        value > DeliveryOptions::kMaxCalLengthLimit) {
+        err << "curvio-cli: --limit " << text << ": the CAL length limit must be a number in 0.."
+            << DeliveryOptions::kMaxCalLengthLimit << ", or off\n";
+        return false;
+    }
+    limit = value;
+    return true;
 }
 
 } // namespace
@@ -54,6 +97,16 @@ ParseCurveOptions(Args args, std::initializer_list<std::string_view> accepted, s
             return std::nullopt;
         } else if (arg == "--param") {
             options.param = args[++i];
+        } else if (arg == "--thin") {
+            const auto tolerance = ThinTolerance(args[++i], err);
+            if (!tolerance) {
+                return std::nullopt;
+            }
+            options.thin = *tolerance;
+        } else if (arg == "--limit") {
+            if (!ReadLengthLimit(args[++i], options.limit, err)) {
+                return std::nullopt;
+            }
         } else {
             options.output = args[++i];
         }

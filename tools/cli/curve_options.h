@@ -3,6 +3,7 @@
 // read as the main frame's parameter box reads its text, and the output options.
 #include "commands.h"
 #include "core/document/curve_data.h"
+#include "core/settings/delivery_options.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -19,10 +20,13 @@ struct CurveOptions {
     std::optional<std::string> output; // -o OUT
     bool headerA = false;              // --header-a
     bool list = false;                 // --list
+    std::uint32_t thin = 0;            // --thin T, 0: every event
+    std::optional<std::uint16_t> limit = DeliveryOptions{}.m_nCalLengthLimit; // --limit N|off
 };
 
-// Reads FILE.cvd and those of the options --param, -o, --header-a and --list that `accepted`
-// names. Nothing, after writing why to err, for any other argument or a missing value.
+// Reads FILE.cvd and those of the options --param, -o, --header-a, --list, --thin and --limit
+// that `accepted` names. Nothing, after writing why to err, for any other argument or a missing
+// value.
 std::optional<CurveOptions>
 ParseCurveOptions(Args args, std::initializer_list<std::string_view> accepted, std::ostream& err);
 

@@ -2,26 +2,21 @@
 
 #include "core/archive/archive_reader.h"
 #include "core/document/cvd_file.h"
+#include "file_input.h"
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 namespace curvio::cli {
 
 std::optional<CCurvioDocData> ReadDocumentFile(const std::string& path, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "curvio-cli: " << path << ": cannot open the file\n";
+    std::string error;
+    const std::optional<std::string> text = ReadFileWhole(path, error);
+    if (!text) {
+        err << "curvio-cli: " << path << ": " << error << "\n";
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        err << "curvio-cli: " << path << ": cannot read the file\n";
-        return std::nullopt;
-    }
+    const std::vector<std::uint8_t> bytes(text->begin(), text->end());
     try {
         return ReadOpenedDocData(bytes);
     } catch (const ArchiveClassError& e) {

@@ -1,8 +1,9 @@
-// curvio-cli events FILE.cvd [--param N]: the sampled event stream, one "tick kind-value" line
-// per emitted event, in emission order.
+// curvio-cli events FILE.cvd [--param N] [--thin T]: the sampled event stream, one
+// "tick kind-value" line per emitted event, in emission order; with --thin the events left after
+// thinning with tolerance T.
 #include "commands.h"
 #include "core/core_error.h"
-#include "core/midi/sample_curve.h"
+#include "core/midi/event_thinning.h"
 #include "curve_options.h"
 
 #include <ostream>
@@ -10,9 +11,9 @@
 namespace curvio::cli {
 
 int RunEvents(Args args, std::ostream& out, std::ostream& err) {
-    const auto options = ParseCurveOptions(args, {"--param"}, err);
+    const auto options = ParseCurveOptions(args, {"--param", "--thin"}, err);
     if (!options) {
-        err << "usage: curvio-cli events FILE.cvd [--param N]\n";
+        err << "usage: curvio-cli events FILE.cvd [--param N] [--thin T]\n";
         return 1;
     }
     const auto input = ReadCurveInput(*options, err);
@@ -20,9 +21,10 @@ int RunEvents(Args args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     try {
-        SampleCurve(input->data, [&out](std::uint32_t tick, std::int32_t kindValue) {
-            out << tick << ' ' << kindValue << '\n';
-        });
+        SampleCurveThinned(input->data, options->thin,
+                           [&out](std::uint32_t tick, std::int32_t kindValue) {
+                               out << tick << ' ' << kindValue << '\n';
+                           });
     } catch (const CoreError& e) {
         err << "curvio-cli: " << options->file << ": " << e.what() << "\n";
         return 2;

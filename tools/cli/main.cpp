@@ -22,12 +22,21 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"info", "info FILE.cvd      every field of a document", curvio::cli::RunInfo},
-    {"events", "events FILE.cvd [--param N]\n      the sampled events: tick and kind value",
+    {"events",
+     "events FILE.cvd [--param N] [--thin T]\n      the sampled events: tick and kind value",
      curvio::cli::RunEvents},
-    {"smf", "smf FILE.cvd -o OUT.mid [--param N]\n      the Standard MIDI File image",
+    {"smf", "smf FILE.cvd -o OUT.mid [--param N] [--thin T]\n      the Standard MIDI File image",
      curvio::cli::RunSmf},
-    {"cal", "cal FILE.cvd [--param N] [--header-a] [--list]\n      the CAL program text",
+    {"cal", "cal FILE.cvd [--param N] [--header-a] [--list] [--thin T]\n      the CAL program text",
      curvio::cli::RunCal},
+    {"import-presets",
+     "import-presets FILE.ini -o DIR [--overwrite] [--band-top N]\n      every preset of an "
+     "older version's settings file as a document in DIR",
+     curvio::cli::RunImportPresets},
+    {"count",
+     "count FILE.cvd [--param N] [--thin T] [--header-a] [--limit N|off]\n"
+     "      the number of MIDI events a send delivers, and the CAL program's form",
+     curvio::cli::RunCount},
 };
 
 int Usage() {

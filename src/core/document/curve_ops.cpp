@@ -1,5 +1,7 @@
 #include "core/document/curve_ops.h"
 
+#include "core/saturate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,28 +10,6 @@
 namespace curvio {
 
 namespace {
-
-// Truncation toward zero of a double into an integer type. Values the type cannot hold
-// saturate and NaN gives 0, so that damaged files (zoom 0, TPQN 0) cannot cause undefined
-// conversions.
-template <typename Int> Int TruncSaturate(double d) {
-    if (std::isnan(d)) {
-        return 0;
-    }
-    d = std::trunc(d);
-    if (d <= static_cast<double>(std::numeric_limits<Int>::min())) {
-        return std::numeric_limits<Int>::min();
-    }
-    if (d >= static_cast<double>(std::numeric_limits<Int>::max())) {
-        return std::numeric_limits<Int>::max();
-    }
-    return static_cast<Int>(d);
-}
-
-std::int32_t Saturate32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 bool HasFlag(const CCurvioDocData& data, std::int32_t index, std::uint8_t flag) {
     return (data.m_points.m_flags[static_cast<std::size_t>(index)] & flag) != 0;

@@ -51,6 +51,12 @@ void CalEventListWriter::Add(std::uint32_t tick, std::int32_t kindValue) {
     }
 }
 
+std::size_t CalEventListWriter::DiscardText() {
+    const std::size_t length = m_text.size();
+    m_text.clear();
+    return length;
+}
+
 CalProgram CalEventListWriter::Finish() {
     m_text.append(kProgramEnd);
     return CalProgram{std::move(m_text), {}, false};

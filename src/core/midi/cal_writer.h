@@ -6,6 +6,7 @@
 #include "core/document/curve_data.h"
 #include "core/midi/cal_templates.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     // The format's kind must be 0..4.
     CalEventListWriter(const CalTemplates& templates, const CalProgramFormat& format);
     void Add(std::uint32_t tick, std::int32_t kindValue);
+    // Drops the text written so far and returns its length, so a caller can measure a program
+    // without holding all of it.
+    std::size_t DiscardText();
     CalProgram Finish();
 
 private:

@@ -37,14 +37,16 @@ ParameterNumberResult GetParameterNumber(EventKind eventKind,
     return number;
 }
 
-std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text) {
-    if (!KindHasParameter(kind))
-        return std::nullopt;
-    // Something that reads as no number at all (empty, blanks, letters) is not typed a number.
+bool ReadsAsNumber(std::string_view text) {
     size_t first = text.find_first_not_of(" \t");
     if (first != std::string_view::npos && (text[first] == '+' || text[first] == '-'))
         ++first;
-    if (first >= text.size() || text[first] < '0' || text[first] > '9')
+    return first < text.size() && text[first] >= '0' && text[first] <= '9';
+}
+
+std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text) {
+    // Something that reads as no number at all (empty, blanks, letters) is not typed a number.
+    if (!KindHasParameter(kind) || !ReadsAsNumber(text))
         return std::nullopt;
     ParameterNumberResult result = GetParameterNumber(kind, std::nullopt, text);
     if (const auto* number = std::get_if<std::int32_t>(&result))

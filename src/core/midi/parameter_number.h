@@ -34,4 +34,7 @@ ParameterNumberResult GetParameterNumber(EventKind eventKind,
 // empty text or text that names no valid number.
 std::optional<std::int32_t> TypedParameterNumber(EventKind kind, std::string_view text);
 
+// Whether the text starts, after blanks and a sign, with a digit.
+bool ReadsAsNumber(std::string_view text);
+
 } // namespace curvio

@@ -1,13 +1,13 @@
 #include "core/midi/smf_image.h"
 
 #include "core/document/curve_ops.h"
-#include "core/midi/sample_curve.h"
+#include "core/midi/event_thinning.h"
 #include "core/midi/smf_writer.h"
 
 namespace curvio {
 
-std::optional<std::vector<std::uint8_t>> BuildSmfImage(const CCurvioDocData& data,
-                                                       std::int32_t parameter) {
+std::optional<std::vector<std::uint8_t>>
+BuildSmfImage(const CCurvioDocData& data, std::int32_t parameter, std::uint32_t thinTolerance) {
     if (!IsCurveComplete(data)) {
         return std::nullopt;
     }
@@ -20,7 +20,7 @@ std::optional<std::vector<std::uint8_t>> BuildSmfImage(const CCurvioDocData& dat
     format.parameter = parameter;
 
     SmfEventTable table;
-    SampleCurve(data, [&](std::uint32_t tick, std::int32_t kindValue) {
+    SampleCurveThinned(data, thinTolerance, [&](std::uint32_t tick, std::int32_t kindValue) {
         table.Insert(tick, SmfEventValue(format, kindValue));
     });
     return WriteSmfImage(format, table);

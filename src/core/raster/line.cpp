@@ -96,27 +96,40 @@ void DrawLine(Picture& picture, const PixelRect& clip, PixelPoint from, PixelPoi
     if (!any) {
         return;
     }
-    // Step along the major axis, carrying the minor offset as quotient and remainder.
+    // Step along the major axis, carrying the minor offset as quotient and remainder. The minor
+    // coordinate only moves one way: once it has left the clip on that side, no later pixel is
+    // inside.
+    const std::int64_t majorStart = xMajor ? from.x : from.y;
+    const int majorStep = xMajor ? sx : sy;
+    const std::int64_t minorStart = xMajor ? from.y : from.x;
+    const int minorStep = xMajor ? sy : sx;
+    const std::int64_t minorLow = xMajor ? area.top : area.left;
+    const std::int64_t minorHigh = xMajor ? area.bottom : area.right;
     std::int64_t offset = 0;
     std::int64_t remainder = 0;
     OffsetAt(static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(minor),
              static_cast<std::uint64_t>(major), offset, remainder);
-    for (std::int64_t i = first; i <= last; ++i) {
-        if (i > first) {
-            remainder += 2 * minor;
-            if (remainder >= 2 * major) {
-                remainder -= 2 * major;
-                ++offset;
+    const std::int64_t twoMinor = 2 * minor;
+    const std::int64_t twoMajor = 2 * major;
+    std::int64_t minorAt = minorStart + minorStep * offset;
+    std::int64_t majorAt = majorStart + majorStep * first;
+    for (std::int64_t i = first; i <= last; ++i, majorAt += majorStep) {
+        if (minorAt >= minorLow && minorAt < minorHigh) {
+            const bool on = !pen.dotted || (i / Pen::kDotRun) % 2 == 0;
+            const int slot = on ? pen.slot : pen.backgroundSlot;
+            if (xMajor) {
+                picture.SetPixel(static_cast<int>(majorAt), static_cast<int>(minorAt), slot);
+            } else {
+                picture.SetPixel(static_cast<int>(minorAt), static_cast<int>(majorAt), slot);
             }
+        } else if ((minorStep > 0) == (minorAt >= minorHigh)) {
+            break;
         }
-        const std::int64_t x = xMajor ? from.x + sx * i : from.x + sx * offset;
-        const std::int64_t y = xMajor ? from.y + sy * offset : from.y + sy * i;
-        if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) {
-            continue;
+        remainder += twoMinor;
+        if (remainder >= twoMajor) {
+            remainder -= twoMajor;
+            minorAt += minorStep;
         }
-        const bool on = !pen.dotted || (i / Pen::kDotRun) % 2 == 0;
-        picture.SetPixel(static_cast<int>(x), static_cast<int>(y),
-                         on ? pen.slot : pen.backgroundSlot);
     }
 }
 

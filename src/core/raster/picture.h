@@ -3,8 +3,10 @@
 // out as a bottom-up device-independent bitmap, so the window layer can hand the same bytes to
 // the display: rows of RowStride(width) bytes with the last picture row first, two pixels per
 // byte, the left pixel in the high nibble. Coordinates are top-down: row 0 is the top row.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace curvio {
@@ -25,8 +27,22 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 
     bool IsEmpty() const { return left >= right || top >= bottom; }
-    PixelRect Normalized() const;
-    PixelRect Intersect(const PixelRect& other) const;
+    // Defined here: every fill and mark goes through them.
+    PixelRect Normalized() const {
+        return {std::min(left, right), std::min(top, bottom), std::max(left, right),
+                std::max(top, bottom)};
+    }
+    PixelRect Intersect(const PixelRect& other) const {
+        const PixelRect r{std::max(left, other.left), std::max(top, other.top),
+                          std::min(right, other.right), std::min(bottom, other.bottom)};
+        return r.IsEmpty() ? PixelRect{} : r;
+    }
+};
+
+// Rows top..bottom-1 of one column; empty when top >= bottom.
+struct ColumnRun {
+    int top = 0;
+    int bottom = 0;
 };
 
 // Bytes per row of a 4-bit picture: whole 32-bit words, as the display expects.
@@ -49,7 +65,16 @@ public:
 
     // The palette index at (x, y), which must lie inside the picture.
     int Pixel(int x, int y) const;
-    void SetPixel(int x, int y, int slot);
+    // Defined here: lines set their pixels one by one.
+    void SetPixel(int x, int y, int slot) {
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+            return;
+        }
+        std::uint8_t& byte = Row(y)[x / 2];
+        const auto nibble = static_cast<std::uint8_t>(slot & 0x0F);
+        byte = (x % 2 == 0) ? static_cast<std::uint8_t>((byte & 0x0F) | (nibble << 4))
+                            : static_cast<std::uint8_t>((byte & 0xF0) | nibble);
+    }
     // Fills the normalised rectangle, clipped to the picture, nibble-exact at odd edges.
     void Fill(const PixelRect& rect, int slot);
     // The same, leaving everything outside `clip` as it is.
@@ -57,10 +82,17 @@ public:
     // The one-pixel border of the normalised rectangle (its outermost rows and columns),
     // clipped to `clip` and the picture.
     void Frame(const PixelRect& rect, int slot, const PixelRect& clip);
+    // Copies the pixels of columns left..right-1 (normalised, clipped to the picture) of row
+    // fromY into row toY, nibble-exact at odd edges. Rows outside the picture copy nothing.
+    void CopyColumns(int fromY, int toY, int left, int right);
+    // Fills the rows of runs[i] in column left + i, for every i, clipped to the picture. The
+    // two columns of a byte are written together, once per row.
+    void FillColumnRuns(int left, std::span<const ColumnRun> runs, int slot);
 
 private:
-    std::uint8_t* Row(int y) const {
-        return m_bits + static_cast<std::size_t>(m_height - 1 - y) * m_stride;
+    std::uint8_t* Row(int y) const { return m_bits + RowOffset(y); }
+    std::size_t RowOffset(int y) const {
+        return static_cast<std::size_t>(m_height - 1 - y) * m_stride;
     }
 
     std::uint8_t* m_bits;

@@ -31,8 +31,32 @@ std::string_view LineValue(std::string_view line);
 // The lines of a file's bytes that carry content: any of CR, LF or CR LF ends a line; each line
 // is trimmed; empty lines and comment lines (starting with ";") are left out.
 std::vector<std::string_view> ContentLines(std::string_view text);
+// Calls visit(line) for each of those lines in order, without gathering them first.
+template <typename Visit> void ForEachContentLine(std::string_view text, Visit&& visit);
 // The name of a section header line "[name]" (nothing trimmed inside), or nothing.
 std::optional<std::string_view> SectionHeaderName(std::string_view line);
+
+// The lines of the section being read, gathered as views into the file's bytes and stored when
+// the section ends, so that its line list is made once at its final size.
+class SectionLineGatherer {
+public:
+    // Stores the gathered lines in the section they were gathered for. Call it before a new
+    // section is added to the file that holds that one, and at the end.
+    void Finish();
+    // Gathers the following lines for `lines` (none: they are dropped). Finishes first.
+    void Start(SectionLines* lines) {
+        Finish();
+        m_target = lines;
+    }
+    void Add(std::string_view line) {
+        if (m_target)
+            m_pending.push_back(line);
+    }
+
+private:
+    SectionLines* m_target = nullptr;
+    std::vector<std::string_view> m_pending;
+};
 
 class SectionFile {
 public:
@@ -79,8 +103,12 @@ public:
     // Replaces the first line with that key by "key=value", or appends one; creates the section
     // when it is missing.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
+    // The same within one line list, for callers that walk the sections themselves (names
+    // need not be unique).
+    static void SetValue(SectionLines& lines, std::string_view key, std::string_view value);
     // Removes the first line with that key; false when there is none.
     bool RemoveKey(std::string_view section, std::string_view key);
+    static bool RemoveKey(SectionLines& lines, std::string_view key);
     // The first key-value line with that key, or null.
     static const std::string* FindLine(const SectionLines& lines, std::string_view key);
     static std::string* FindLine(SectionLines& lines, std::string_view key);
@@ -97,5 +125,19 @@ private:
     std::string m_path;
     std::vector<Section> m_sections;
 };
+
+namespace detail {
+// The line of `text` that starts at `pos`, trimmed, and the position after its end.
+std::string_view NextLine(std::string_view text, std::size_t& pos);
+} // namespace detail
+
+template <typename Visit> void ForEachContentLine(std::string_view text, Visit&& visit) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::string_view line = detail::NextLine(text, pos);
+        if (!line.empty() && line.front() != ';')
+            visit(line);
+    }
+}
 
 } // namespace curvio

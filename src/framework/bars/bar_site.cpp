@@ -181,7 +181,8 @@ void CBarSite::ShowControlBar(CControlBar* bar, bool show) {
 }
 
 void CBarSite::RequestLayout() {
-    ::SendMessageA(m_frame, WM_RECALCPARENT, 0, 0);
+    if (!m_layoutHeld)
+        ::SendMessageA(m_frame, WM_RECALCPARENT, 0, 0);
 }
 
 void CBarSite::RecalcLayout(RECT& client) {

@@ -54,6 +54,9 @@ public:
     void RecalcLayout(RECT& client);
     // Lays the frame out again (after a bar changed size, place or visibility).
     void RequestLayout();
+    // While held, layout requests are skipped: a caller that changes many bars at once holds
+    // them, releases them and then requests the one layout the changes need.
+    void HoldLayout(bool hold) { m_layoutHeld = hold; }
 
     // Sends WM_IDLEUPDATECMDUI to every visible bar, docked or floating.
     void UpdateBars(bool disableIfNoHandler);
@@ -73,4 +76,5 @@ private:
     // The dock bar a floating bar came from.
     std::vector<std::pair<CControlBar*, UINT>> m_lastDock;
     CTrackingFrame m_dragFrame;
+    bool m_layoutHeld = false;
 };

@@ -107,40 +107,42 @@ bool LoadBarState(CBarSite& site, const CRegistryProfile& profile, const std::st
     std::map<CControlBar*, SavedBar> bars;
     std::map<CDockBar*, std::vector<UINT>> docks;
     for (int i = 0; i < count; ++i) {
-        std::string section = BarSection(base, i);
-        int id = profile.GetProfileInt(section, "BarID", 0);
+        // Each section is opened once for all its entries.
+        const CRegKey key = profile.GetSectionKey(BarSection(base, i), false, KEY_READ);
+        const auto read = [&](const std::string& entry, int fallback) {
+            return CRegistryProfile::ReadInt(key, entry, fallback);
+        };
+        int id = read("BarID", 0);
         if (id <= 0)
             continue;
         if (CDockBar* dock = site.GetDockBarById(static_cast<UINT>(id))) {
-            int entries = std::clamp(profile.GetProfileInt(section, "Bars", 0), 0, kMaxBarsPerDock);
+            int entries = std::clamp(read("Bars", 0), 0, kMaxBarsPerDock);
             std::vector<UINT>& ids = docks[dock];
             for (int e = 0; e < entries; ++e)
-                ids.push_back(static_cast<UINT>(
-                    std::max(0, profile.GetProfileInt(section, "Bar#" + std::to_string(e), 0))));
+                ids.push_back(static_cast<UINT>(std::max(0, read("Bar#" + std::to_string(e), 0))));
             continue;
         }
         CControlBar* bar = site.GetControlBar(static_cast<UINT>(id));
         if (!bar || bars.count(bar))
             continue;
         SavedBar saved;
-        saved.visible = profile.GetProfileInt(section, "Visible", 1) != 0;
-        saved.floating = profile.GetProfileInt(section, "Floating", 0) != 0;
-        saved.position = POINT{profile.GetProfileInt(section, "XPos", 0),
-                               profile.GetProfileInt(section, "YPos", 0)};
-        saved.mruWidth = profile.GetProfileInt(section, "MRUWidth", 0);
-        saved.docking = static_cast<UINT>(profile.GetProfileInt(section, "Docking", 0));
-        saved.mruDock = static_cast<UINT>(profile.GetProfileInt(section, "MRUDockID", 0));
-        saved.mruDockRect = RECT{profile.GetProfileInt(section, "MRUDockLeftPos", 0),
-                                 profile.GetProfileInt(section, "MRUDockTopPos", 0),
-                                 profile.GetProfileInt(section, "MRUDockRightPos", 0),
-                                 profile.GetProfileInt(section, "MRUDockBottomPos", 0)};
-        int floatX = profile.GetProfileInt(section, "MRUFloatXPos", INT_MIN);
-        int floatY = profile.GetProfileInt(section, "MRUFloatYPos", INT_MIN);
+        saved.visible = read("Visible", 1) != 0;
+        saved.floating = read("Floating", 0) != 0;
+        saved.position = POINT{read("XPos", 0), read("YPos", 0)};
+        saved.mruWidth = read("MRUWidth", 0);
+        saved.docking = static_cast<UINT>(read("Docking", 0));
+        saved.mruDock = static_cast<UINT>(read("MRUDockID", 0));
+        saved.mruDockRect = RECT{read("MRUDockLeftPos", 0), read("MRUDockTopPos", 0),
+                                 read("MRUDockRightPos", 0), read("MRUDockBottomPos", 0)};
+        int floatX = read("MRUFloatXPos", INT_MIN);
+        int floatY = read("MRUFloatYPos", INT_MIN);
         if (floatX != INT_MIN && floatY != INT_MIN)
             saved.mruFloat = POINT{floatX, floatY};
         bars[bar] = saved;
     }
 
+    // One layout for all the bars placed below.
+    site.HoldLayout(true);
     for (auto& [bar, saved] : bars) {
         if (saved.mruWidth > 0 && saved.mruWidth < 32768)
             bar->m_nMRUWidth = saved.mruWidth;
@@ -180,6 +182,7 @@ bool LoadBarState(CBarSite& site, const CRegistryProfile& profile, const std::st
                     rows.push_back({bar});
         dock->SetRows(std::move(rows));
     }
+    site.HoldLayout(false);
     site.RequestLayout();
     return true;
 }

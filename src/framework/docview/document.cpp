@@ -18,9 +18,6 @@ std::string ErrorText(DWORD error) {
     return SystemMessageText(error).value_or(LoadResString(IDS_FW_UNEXPECTED_ERROR));
 }
 
-// Documents are small; anything larger than this is not one and is not read into memory.
-constexpr size_t kMaxDocumentSize = 64u << 20;
-
 std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);

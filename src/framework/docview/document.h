@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// Documents are small; a file larger than this is not one and is not read into memory.
+inline constexpr size_t kMaxDocumentSize = 64u << 20;
+
 class CDocTemplate;
 class CFrameWnd;
 class CView;

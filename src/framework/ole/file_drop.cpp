@@ -1,5 +1,6 @@
 #include "framework/ole/file_drop.h"
 
+#include "core/favorites/fav_transfer.h"
 #include "core/app/dropped_files.h"
 
 #include <algorithm>
@@ -10,21 +11,11 @@
 #include <cstring>
 
 HGLOBAL BuildFileList(const std::vector<std::string>& paths) {
-    // Each path ends with a zero and the list with one more; an empty list is two zeros, so
-    // that readers never run past the block.
-    size_t size = sizeof(DROPFILES) + (paths.empty() ? 2 : 1);
-    for (const std::string& path : paths)
-        size += path.size() + 1;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    const std::vector<std::uint8_t> bytes = curvio::BuildFileDropList(paths);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (!block)
         return nullptr;
-    auto* header = static_cast<DROPFILES*>(GlobalLock(block));
-    header->pFiles = sizeof(DROPFILES);
-    char* text = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
-    for (const std::string& path : paths) {
-        std::memcpy(text, path.c_str(), path.size() + 1);
-        text += path.size() + 1;
-    }
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
     GlobalUnlock(block);
     return block;
 }
@@ -127,25 +118,22 @@ HRESULT CFileListDataObject::EnumDAdvise(IEnumSTATDATA**) {
     return OLE_E_ADVISENOTSUPPORTED;
 }
 
-CFileDropTarget::CFileDropTarget(HWND window, std::string extension)
-    : m_window(window), m_extension(std::move(extension)) {}
-
-CFileDropTarget::~CFileDropTarget() {
+CWindowDropTarget::~CWindowDropTarget() {
     Revoke();
 }
 
-bool CFileDropTarget::Register() {
+bool CWindowDropTarget::Register() {
     m_bRegistered = SUCCEEDED(RegisterDragDrop(m_window, this));
     return m_bRegistered;
 }
 
-void CFileDropTarget::Revoke() {
+void CWindowDropTarget::Revoke() {
     if (m_bRegistered)
         RevokeDragDrop(m_window);
     m_bRegistered = false;
 }
 
-HRESULT CFileDropTarget::QueryInterface(REFIID iid, void** out) {
+HRESULT CWindowDropTarget::QueryInterface(REFIID iid, void** out) {
     if (!out)
         return E_POINTER;
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
@@ -156,13 +144,16 @@ HRESULT CFileDropTarget::QueryInterface(REFIID iid, void** out) {
     return E_NOINTERFACE;
 }
 
+CFileDropTarget::CFileDropTarget(HWND window, std::string extension)
+    : CWindowDropTarget(window), m_extension(std::move(extension)) {}
+
 bool CFileDropTarget::Accepts(const std::vector<std::string>& paths) const {
     return std::any_of(paths.begin(), paths.end(), [this](const std::string& path) {
         return curvio::HasExtension(path, m_extension);
     });
 }
 
-std::vector<std::string> CFileDropTarget::PathsOf(IDataObject* data) const {
+std::vector<std::string> FileListOf(IDataObject* data) {
     if (!data)
         return {};
     FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
@@ -177,7 +168,7 @@ std::vector<std::string> CFileDropTarget::PathsOf(IDataObject* data) const {
 }
 
 HRESULT CFileDropTarget::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
-    m_bAccepting = Accepts(PathsOf(data));
+    m_bAccepting = Accepts(FileListOf(data));
     if (effect)
         *effect = m_bAccepting ? (*effect & DROPEFFECT_COPY) : DROPEFFECT_NONE;
     return S_OK;
@@ -195,7 +186,7 @@ HRESULT CFileDropTarget::DragLeave() {
 }
 
 HRESULT CFileDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
-    std::vector<std::string> paths = PathsOf(data);
+    std::vector<std::string> paths = FileListOf(data);
     m_bAccepting = false;
     if (!Accepts(paths)) {
         if (effect)
@@ -205,6 +196,6 @@ HRESULT CFileDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
     if (effect)
         *effect &= DROPEFFECT_COPY;
     if (HGLOBAL list = BuildFileList(paths))
-        SendMessageA(m_window, WM_DROPFILES, reinterpret_cast<WPARAM>(list), 0);
+        SendMessageA(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(list), 0);
     return S_OK;
 }

@@ -13,6 +13,8 @@
 HGLOBAL BuildFileList(const std::vector<std::string>& paths);
 // The paths in a CF_HDROP block.
 std::vector<std::string> ReadFileList(HDROP list);
+// The paths of the file list a data object offers; empty when it offers none.
+std::vector<std::string> FileListOf(IDataObject* data);
 
 // Offers one file list; every GetData hands out a new block that the caller owns. Advise
 // requests are refused. Reference counted; starts at one.
@@ -39,24 +41,38 @@ private:
     std::vector<std::string> m_paths;
 };
 
-// Accepts drags whose file list holds at least one file with `extension` (".cvd"; compared
-// without regard to case), offering a copy; a drop sends the window WM_DROPFILES with a copy
-// of the list, which the window frees with DragFinish.
-class CFileDropTarget : public IDropTarget {
+// What every drop target of a window shares: its registration with OLE for the window, and
+// its life, which is that of its window's owner (OLE's references do not own it).
+class CWindowDropTarget : public IDropTarget {
 public:
-    CFileDropTarget(HWND window, std::string extension);
-    CFileDropTarget(const CFileDropTarget&) = delete;
-    CFileDropTarget& operator=(const CFileDropTarget&) = delete;
-    ~CFileDropTarget();
+    explicit CWindowDropTarget(HWND window) : m_window(window) {}
+    CWindowDropTarget(const CWindowDropTarget&) = delete;
+    CWindowDropTarget& operator=(const CWindowDropTarget&) = delete;
+    virtual ~CWindowDropTarget();
 
     // Registers with OLE for the window; Revoke undoes it.
     bool Register();
     void Revoke();
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    // The object lives as long as its window's frame; OLE's references do not own it.
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+protected:
+    HWND Window() const { return m_window; }
+
+private:
+    HWND m_window;
+    bool m_bRegistered = false;
+};
+
+// Accepts drags whose file list holds at least one file with `extension` (".cvd"; compared
+// without regard to case), offering a copy; a drop sends the window WM_DROPFILES with a copy
+// of the list, which the window frees with DragFinish.
+class CFileDropTarget : public CWindowDropTarget {
+public:
+    CFileDropTarget(HWND window, std::string extension);
+
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL point,
                                         DWORD* effect) override;
     HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) override;
@@ -68,10 +84,6 @@ public:
     bool Accepts(const std::vector<std::string>& paths) const;
 
 private:
-    std::vector<std::string> PathsOf(IDataObject* data) const;
-
-    HWND m_window;
     std::string m_extension;
     bool m_bAccepting = false;
-    bool m_bRegistered = false;
 };

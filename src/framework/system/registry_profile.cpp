@@ -19,7 +19,10 @@ CRegKey CRegistryProfile::GetSectionKey(const std::string& section, bool create,
 
 int CRegistryProfile::GetProfileInt(const std::string& section, const std::string& entry,
                                     int fallback) const {
-    CRegKey key = GetSectionKey(section, false, KEY_READ);
+    return ReadInt(GetSectionKey(section, false, KEY_READ), entry, fallback);
+}
+
+int CRegistryProfile::ReadInt(const CRegKey& key, const std::string& entry, int fallback) {
     if (!key)
         return fallback;
     DWORD type = 0;

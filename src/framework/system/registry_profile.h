@@ -21,6 +21,9 @@ public:
 
     // A stored integer (REG_DWORD); the default when missing or of another type.
     int GetProfileInt(const std::string& section, const std::string& entry, int fallback) const;
+    // The same from a section key already open: reading many entries of one section opens it
+    // once.
+    static int ReadInt(const CRegKey& key, const std::string& entry, int fallback);
     bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
 
     // A stored text (REG_SZ); the default when missing or of another type.

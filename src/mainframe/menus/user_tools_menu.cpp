@@ -91,11 +91,10 @@ LONG CUserTools::StoreUserTools(const CSettings& settings,
     m_icons.clear();
     const std::string path = settings.UserToolsKeyPath();
     LONG error = DelRegTree(HKEY_CURRENT_USER, path);
-    // Values left behind would mix with the new numbering: keep the stored list as it is.
-    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND) {
-        LoadUserTools(settings);
+    // A key that cannot be replaced leaves no tools: the old values would mix with the new
+    // numbering, and the menu shows nothing that is not stored as the user now sees it.
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
         return error;
-    }
     HKEY created = nullptr;
     error = RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                             KEY_ALL_ACCESS, nullptr, &created, nullptr);

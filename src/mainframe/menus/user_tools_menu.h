@@ -21,8 +21,9 @@ public:
     void LoadUserTools(const CSettings& settings);
 
     // Replaces the stored tools with `tools`: the key is deleted and written again, each tool
-    // named by its position in the list, and the list is then read back from it. Returns the
-    // first registry error (ERROR_SUCCESS when all was written).
+    // named by its position in the list, and the list is then read back from it; when the key
+    // cannot be deleted or made again, the list is left empty. Returns the first registry
+    // error (ERROR_SUCCESS when all was written).
     LONG StoreUserTools(const CSettings& settings, const std::vector<curvio::UserTool>& tools);
 
     // When `popup` is the Tools menu: its tool items are made anew, headed by a separator when

@@ -1,4 +1,5 @@
 #include "core/midi/cal_program.h"
+#include "cal_test_templates.h"
 #include "curve_fixture.h"
 
 #include <gtest/gtest.h>
@@ -7,23 +8,6 @@ namespace curvio {
 namespace {
 
 using namespace test;
-
-// Short templates whose output shows every argument and its position.
-CalTemplates TestTemplates() {
-    CalTemplates t;
-    t.headerA = "A;";
-    t.header = "H;";
-    t.pitchWheelEvent = "[W %d %d %d]";
-    t.channelPressureEvent = "[P %d %d %d]";
-    t.controlChangeEvent = "[C %d %d %d %d]";
-    t.pitchWheelLoop = "w%d";
-    t.channelPressureLoop = "p%d";
-    t.controlChangeLoop = "c%d,%d";
-    t.loopWrapper = "{%s}";
-    t.parameterLoop = "<%d %d %d %d %d %d>";
-    t.parameterLoopEnd = "</>";
-    return t;
-}
 
 // Two events on channel 3 (shown as 4): (0, low) and (10, high) for each kind.
 CCurvioDocData TwoEvents(EventKind kind, std::int32_t low, std::int32_t high) {

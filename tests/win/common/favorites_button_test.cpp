@@ -67,6 +67,7 @@ void CALLBACK DriveDialog(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(MainFrameTest, FavoritesButtonSitsBelowCancelAndShowsTheFavoritesFolder) {
+    UseOwnProgramFolder(); // the favorites folder it makes goes with the test's own folder
     const std::string folder = FavoritesRootFolder();
     CreateDirectoryA(folder.c_str(), nullptr);
     ASSERT_NE(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << folder;

@@ -55,7 +55,8 @@ TEST_F(MainFrameTest, StartsWithoutSettingsNotTopmostWithEveryControlDisabledAnd
     EXPECT_EQ(SendMessageA(bars.m_parameter, CB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(SendMessageA(bars.m_instrument, CB_GETCOUNT, 0, 0), 0);
 
-    // Five toolbars with their titles, docked at the top, and a status bar of five panes.
+    // Five toolbars with their titles, docked at the top, and a status bar of six panes (the
+    // last one the event count).
     CBarSite* site = frame->Site();
     for (UINT id : {IDW_TOOLBAR, IDW_EVENTBAR, IDW_TIMEBAR, IDW_VIEWBAR, IDW_INSTRUMENTBAR}) {
         CControlBar* bar = site->GetControlBar(id);
@@ -63,7 +64,7 @@ TEST_F(MainFrameTest, StartsWithoutSettingsNotTopmostWithEveryControlDisabledAnd
         EXPECT_EQ(bar->m_pDockBar, site->GetDockBar(CBRS_ALIGN_TOP)) << id;
         EXPECT_FALSE(bar->m_strTitle.empty()) << id;
     }
-    EXPECT_EQ(SendMessageA(bars.StatusBar().m_hWnd, SB_GETPARTS, 0, 0), 5);
+    EXPECT_EQ(SendMessageA(bars.StatusBar().m_hWnd, SB_GETPARTS, 0, 0), 6);
 
     // The hidden list box exactly as the CAL helper library looks for it.
     HWND list = FindWindowExA(frame->m_hWnd, nullptr, "LISTBOX", "CrvCalListWnd");

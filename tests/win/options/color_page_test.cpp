@@ -5,7 +5,7 @@
 #include "core/settings/colors.h"
 #include "main_frame_fixture.h"
 #include "support/dialog_driver.h"
-#include "support/message_box_watch.h"
+#include "support/answered_boxes.h"
 #include "win_test_support.h"
 
 #include <commctrl.h>
@@ -191,17 +191,18 @@ TEST_F(ColorPageTest, ThePictureIsTiledBehindTheDocumentsAndComesBackAtTheNextSt
 
 TEST_F(ColorPageTest, AFileThatIsNoPictureIsReportedAndLeavesThePlainArea) {
     const std::string path = WriteFile("damaged.bmp", {'B', 'M', 1, 2, 3});
+    std::vector<std::string> texts;
     OnPage(
         [&](HWND page) {
             SetDlgItemTextA(page, IDC_COLORS_PICTURE, path.c_str());
-            test::MessageBoxWatch watch;
+            const curvio::test::CAnsweredBoxes answered;
             PropSheet_PressButton(GetParent(page), PSBTN_APPLYNOW);
             Pump();
+            texts = answered.Texts();
         },
         false);
-    const test::ShownBox& box = test::MessageBoxWatch::Box();
-    ASSERT_TRUE(box.seen);
-    EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts.front().find(path), std::string::npos) << texts.front();
     EXPECT_FALSE(m_frame->BackgroundPicture().HasPicture());
     // The setting keeps the path, as the user gave it.
     EXPECT_EQ(m_frame->m_settings.m_strBackgroundPicture, path);

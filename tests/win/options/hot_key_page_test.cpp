@@ -5,7 +5,7 @@
 #include "main_frame_fixture.h"
 #include "settings/settings_store.h"
 #include "support/dialog_driver.h"
-#include "support/message_box_watch.h"
+#include "support/answered_boxes.h"
 #include "win_test_support.h"
 
 #include <commctrl.h>
@@ -114,12 +114,14 @@ TEST_F(HotKeyPageTest, AKeyAnotherProgramHoldsIsReportedAndThePreviousKeyStaysIn
     ASSERT_TRUE(RegisterHotKey(nullptr, kOtherProgramsId, MOD_ALT | MOD_SHIFT, VK_F8));
     WORD shownAfter = 0;
     bool previousHeld = false;
+    std::vector<curvio::test::AnsweredBox> boxes;
     OpenPage([&](HWND sheet, HWND page) {
         ChooseKey(page, VK_F8, HOTKEYF_ALT | HOTKEYF_SHIFT);
         {
-            test::MessageBoxWatch watch;
+            const curvio::test::CAnsweredBoxes answered;
             PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
             Pump();
+            boxes = answered.Boxes();
         }
         shownAfter = ShownKey(page);
         previousHeld = !KeyIsFree(kStoredRegistered, VK_F9);
@@ -127,8 +129,8 @@ TEST_F(HotKeyPageTest, AKeyAnotherProgramHoldsIsReportedAndThePreviousKeyStaysIn
     });
     UnregisterHotKey(nullptr, kOtherProgramsId);
 
-    const test::ShownBox& box = test::MessageBoxWatch::Box();
-    ASSERT_TRUE(box.seen);
+    ASSERT_EQ(boxes.size(), 1u);
+    const curvio::test::AnsweredBox& box = boxes.front();
     EXPECT_EQ(box.text, LoadResString(IDS_HOTKEY_TAKEN));
     EXPECT_TRUE(box.helpButton);
     EXPECT_EQ(box.helpContext, 0x40007u);
@@ -143,9 +145,9 @@ TEST_F(HotKeyPageTest, ClearingTheKeyLeavesTheProgramWithoutASwitchHotKey) {
     bool boxShown = false;
     OpenPage([&](HWND sheet, HWND page) {
         ChooseKey(page, 0, 0);
-        test::MessageBoxWatch watch;
+        const curvio::test::CAnsweredBoxes answered;
         PropSheet_PressButton(sheet, PSBTN_OK);
-        boxShown = test::MessageBoxWatch::Box().seen;
+        boxShown = !answered.Boxes().empty();
     });
     EXPECT_FALSE(boxShown);
     EXPECT_TRUE(KeyIsFree(kStoredRegistered, VK_F9));

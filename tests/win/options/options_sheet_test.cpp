@@ -418,6 +418,49 @@ TEST_F(OptionsSheetTest, TheOutputPageReadsTextAndNegativeLimitsAsZeroAndRestore
     EXPECT_EQ(restored, (Restored{true, false, true, true, false, "8192", "0"}));
 }
 
+// A tolerance that is no whole number of 0 or more is refused with a message, the page stays and
+// none of its entries is stored; a whole number is stored, and the defaults turn thinning off.
+TEST_F(OptionsSheetTest, TheOutputPageStoresTheThinningToleranceAndRefusesOtherText) {
+    CSettings& settings = m_frame->m_settings;
+    settings.m_nThinTolerance = 25;
+    settings.m_delivery.m_nCalLengthLimit = 500;
+    std::string shown, restored;
+    std::vector<std::string> refusals;
+    Open([&](HWND sheet) {
+        SelectPage(sheet, kOutputPage);
+        HWND page = Page(sheet);
+        shown = test::ItemText(page, IDC_OUT_THIN_TOLERANCE);
+        SetDlgItemTextA(page, IDC_OUT_LENGTH_LIMIT, "100");
+        for (const char* text : {"-5", "1.5", "many", "", "4294967296"}) {
+            SetDlgItemTextA(page, IDC_OUT_THIN_TOLERANCE, text);
+            bool boxShown = false;
+            test::WhenDialogShows([&](HWND box) {
+                boxShown = box != sheet;
+                refusals.push_back(test::ItemText(box, 0xFFFF));
+                test::Press(box, IDOK);
+            });
+            PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
+            Pump();
+            EXPECT_TRUE(boxShown) << '"' << text << '"';
+            EXPECT_EQ(Page(sheet), page);
+            EXPECT_EQ(settings.m_nThinTolerance, 25u) << '"' << text << '"';
+            EXPECT_EQ(settings.m_delivery.m_nCalLengthLimit, 500) << '"' << text << '"';
+        }
+        SetDlgItemTextA(page, IDC_OUT_THIN_TOLERANCE, " 12");
+        PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
+        Pump();
+        EXPECT_EQ(settings.m_nThinTolerance, 12u);
+        EXPECT_EQ(settings.m_delivery.m_nCalLengthLimit, 100);
+        Click(page, IDC_OPT_RESTORE_DEFAULTS);
+        restored = test::ItemText(page, IDC_OUT_THIN_TOLERANCE);
+        PropSheet_PressButton(sheet, PSBTN_CANCEL);
+    });
+    EXPECT_EQ(shown, "25");
+    EXPECT_EQ(restored, "0");
+    EXPECT_EQ(settings.m_nThinTolerance, 12u) << "cancel after apply keeps what was applied";
+    EXPECT_EQ(refusals, std::vector<std::string>(5, LoadResString(IDS_THIN_TOLERANCE_INVALID)));
+}
+
 TEST_F(OptionsSheetTest, HelpOpensTheControlsTopicOrThePagesOwnTopic) {
     m_frame->m_bRecordHelp = true;
     Open([&](HWND sheet) {

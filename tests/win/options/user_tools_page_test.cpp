@@ -4,6 +4,7 @@
 // Cancel stores nothing.
 #include "main_frame_fixture.h"
 
+#include "framework/ole/file_drop.h"
 #include "support/dialog_driver.h"
 #include "support/menu_reading.h"
 #include "win_test_support.h"
@@ -11,6 +12,7 @@
 #include <commctrl.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -369,6 +371,144 @@ TEST_F(UserToolsPageTest, F2RenamesTheSelectedToolInPlaceAndRefusesAnUnusableTit
               (std::vector<std::vector<UserTool>>{unchanged, unchanged, unchanged, renamed}));
     EXPECT_EQ(StoredValues(), (Values{{"0-&Renamed", "old.exe"}, {"1--", ""}}));
     EXPECT_EQ(m_frame->UserTools().Tools(), renamed);
+}
+
+// The centre of a row in the list's client coordinates.
+POINT RowCentre(HWND list, int row) {
+    RECT rect{};
+    ListView_GetItemRect(list, row, &rect, LVIR_BOUNDS);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Starts a row drag as the list reports it, with the mouse messages that follow already queued.
+void DragRow(HWND page, int row, const std::vector<MSG>& queued) {
+    HWND list = GetDlgItem(page, IDC_TOOLS_LIST);
+    for (const MSG& msg : queued)
+        PostMessageA(list, msg.message, msg.wParam, msg.lParam);
+    NMLISTVIEW begin{};
+    begin.hdr = {list, IDC_TOOLS_LIST, LVN_BEGINDRAG};
+    begin.iItem = row;
+    SendMessageA(page, WM_NOTIFY, IDC_TOOLS_LIST, reinterpret_cast<LPARAM>(&begin));
+}
+
+MSG Mouse(UINT message, POINT at) {
+    MSG msg{};
+    msg.message = message;
+    msg.lParam = MAKELPARAM(at.x, at.y);
+    return msg;
+}
+
+TEST_F(UserToolsPageTest, ARowDraggedOntoAnotherTakesItsPlaceAndEscapeLeavesTheOrder) {
+    StoreValues({{"0-One", "one.exe"}, {"1-Two", "two.exe"}, {"2-Three", "three.exe"}});
+    std::vector<UserTool> afterEscape;
+    std::vector<UserTool> afterDrop;
+    int selected = -1;
+    OpenPage([&](HWND sheet, HWND page) {
+        HWND list = GetDlgItem(page, IDC_TOOLS_LIST);
+        MSG escape{};
+        escape.message = WM_KEYDOWN;
+        escape.wParam = VK_ESCAPE;
+        DragRow(page, 0, {Mouse(WM_MOUSEMOVE, RowCentre(list, 2)), escape});
+        afterEscape = Rows(page);
+        DragRow(page, 0,
+                {Mouse(WM_MOUSEMOVE, RowCentre(list, 1)), Mouse(WM_MOUSEMOVE, RowCentre(list, 2)),
+                 Mouse(WM_LBUTTONUP, RowCentre(list, 2))});
+        afterDrop = Rows(page);
+        selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+        EXPECT_EQ(GetCapture(), nullptr);
+        PropSheet_PressButton(sheet, PSBTN_OK);
+    });
+    const std::vector<UserTool> stored{
+        {"One", "one.exe"}, {"Two", "two.exe"}, {"Three", "three.exe"}};
+    EXPECT_EQ(afterEscape, stored);
+    EXPECT_EQ(afterDrop, (std::vector<UserTool>{
+                             {"Two", "two.exe"}, {"Three", "three.exe"}, {"One", "one.exe"}}));
+    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(StoredValues(),
+              (Values{{"0-Two", "two.exe"}, {"1-Three", "three.exe"}, {"2-One", "one.exe"}}));
+    EXPECT_EQ(ToolsMenuTexts().back(), "One");
+}
+
+// Reads the open popup menu's items from inside its loop, then closes it.
+struct ShownMenu {
+    bool seen = false;
+    UINT defaultItem = 0;
+    std::vector<bool> enabled;
+};
+ShownMenu g_menu;
+
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND window = FindWindowA("#32768", nullptr);
+    auto menu = window ? reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0)) : nullptr;
+    if (!menu)
+        return;
+    KillTimer(nullptr, timer);
+    g_menu.seen = true;
+    g_menu.defaultItem = GetMenuDefaultItem(menu, FALSE, 0);
+    for (UINT id : {IDC_TOOLS_EDIT, IDC_TOOLS_DELETE, IDC_TOOLS_MOVE_UP, IDC_TOOLS_MOVE_DOWN})
+        g_menu.enabled.push_back(!(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED));
+    EndMenu();
+}
+
+TEST_F(UserToolsPageTest, TheRowMenuOffersWhatTheButtonsOfferWithEditAsItsDefault) {
+    StoreValues({{"0-One", "one.exe"}, {"1-Two", "two.exe"}});
+    std::vector<ShownMenu> menus;
+    OpenPage([&](HWND sheet, HWND page) {
+        HWND list = GetDlgItem(page, IDC_TOOLS_LIST);
+        for (int row : {0, 1}) {
+            SelectRow(page, row);
+            g_menu = {};
+            SetTimer(nullptr, 0, 20, ReadOpenMenu);
+            // From the keyboard: the menu opens at the selected row.
+            SendMessageA(page, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), -1);
+            menus.push_back(g_menu);
+        }
+        PropSheet_PressButton(sheet, PSBTN_CANCEL);
+    });
+    ASSERT_EQ(menus.size(), 2u);
+    for (const ShownMenu& menu : menus) {
+        EXPECT_TRUE(menu.seen);
+        EXPECT_EQ(menu.defaultItem, static_cast<UINT>(IDC_TOOLS_EDIT));
+    }
+    EXPECT_EQ(menus[0].enabled, (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(menus[1].enabled, (std::vector<bool>{true, true, true, false}));
+}
+
+TEST_F(UserToolsPageTest, AProgramDroppedOnARowOpensTheToolDialogForANewToolAfterIt) {
+    StoreValues({{"0-One", "one.exe"}, {"1-Two", "two.exe"}});
+    const std::filesystem::path program = m_folder / "My Synth.exe";
+    { std::ofstream(program) << "MZ"; }
+    std::string title;
+    std::string commandLine;
+    std::vector<UserTool> rows;
+    DWORD effect = 0;
+    OpenPage([&](HWND sheet, HWND page) {
+        HWND list = GetDlgItem(page, IDC_TOOLS_LIST);
+        auto* target = static_cast<IDropTarget*>(GetPropA(list, "OleDropTargetInterface"));
+        ASSERT_NE(target, nullptr);
+        POINT at = RowCentre(list, 0);
+        ClientToScreen(list, &at);
+        auto* data = new CFileListDataObject({program.string()});
+        effect = DROPEFFECT_COPY | DROPEFFECT_LINK | DROPEFFECT_MOVE;
+        target->DragEnter(data, MK_LBUTTON, {at.x, at.y}, &effect);
+        DWORD dropEffect = effect;
+        PendingEntryStep() = [&](HWND dialog) {
+            title = test::ItemText(dialog, IDC_TOOL_TITLE);
+            commandLine = test::ItemText(dialog, IDC_TOOL_COMMAND_LINE);
+            test::Press(dialog, IDOK);
+        };
+        SetTimer(nullptr, 0, 20, RunEntryStep);
+        target->Drop(data, MK_LBUTTON, {at.x, at.y}, &dropEffect);
+        data->Release();
+        Pump(); // the page takes the drop from its posted notice
+        rows = Rows(page);
+        PropSheet_PressButton(sheet, PSBTN_OK);
+    });
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY | DROPEFFECT_LINK));
+    EXPECT_EQ(title, "My Synth");
+    EXPECT_EQ(commandLine, program.string());
+    EXPECT_EQ(rows, (std::vector<UserTool>{
+                        {"One", "one.exe"}, {"My Synth", program.string()}, {"Two", "two.exe"}}));
 }
 
 } // namespace

@@ -86,7 +86,8 @@ TEST_F(SettingsTest, FirstRunGivesExactlyTheDefaults) {
     EXPECT_FALSE(s.m_hotKey);
     EXPECT_EQ(s.ReadNewDocumentDefaults(), curvio::NewDocumentDefaults{});
     EXPECT_EQ(s.m_nSettingsVersion, 0u);
-    EXPECT_EQ(s.m_strInstrument, "");
+    EXPECT_EQ(s.m_nThinTolerance, 0u) << "thinning is off until the user sets a tolerance";
+    EXPECT_EQ(s.m_strInstrument, LoadResString(IDS_DEFAULT_INSTRUMENT));
     EXPECT_EQ(s.m_strBackgroundPicture, "");
     EXPECT_EQ(s.m_strHostProgram, "");
     // Reading creates nothing.
@@ -113,6 +114,8 @@ TEST_F(SettingsTest, EveryRecordComesBackFromTheRegistryByteForByte) {
         ASSERT_TRUE(profile.WriteProfileBinary(sec, r.entry, r.bytes)) << r.entry;
     }
     profile.WriteProfileInt(sec, names.settingsVersion, static_cast<int>(kV470));
+    // The tolerance is a value of its own beside the records, which keep their layouts.
+    profile.WriteProfileInt(sec, names.thinTolerance, static_cast<int>(0xFFFFFFF0u));
     profile.WriteProfileString(sec, names.currentInstrument, "General MIDI");
     profile.WriteProfileString(sec, names.backgroundPicture, "C:\\pictures\\paper.bmp");
     profile.WriteProfileString(sec, names.hostProgram, "C:\\Host\\host.exe");
@@ -129,6 +132,7 @@ TEST_F(SettingsTest, EveryRecordComesBackFromTheRegistryByteForByte) {
     EXPECT_EQ(s.m_strInstrument, "General MIDI");
     EXPECT_EQ(s.m_strHostProgram, "C:\\Host\\host.exe");
     EXPECT_EQ(s.m_nSettingsVersion, kV470);
+    EXPECT_EQ(s.m_nThinTolerance, 0xFFFFFFF0u);
 
     // Everything written back into a clean section.
     ASSERT_TRUE(profile.DeleteProfileSection(sec));
@@ -141,6 +145,7 @@ TEST_F(SettingsTest, EveryRecordComesBackFromTheRegistryByteForByte) {
         EXPECT_EQ(Stored(profile, sec, r.entry), r.bytes) << r.entry;
     }
     EXPECT_EQ(profile.GetProfileInt(sec, names.settingsVersion, 0), static_cast<int>(kV470));
+    EXPECT_EQ(profile.GetProfileInt(sec, names.thinTolerance, 0), static_cast<int>(0xFFFFFFF0u));
     EXPECT_EQ(profile.GetProfileString(sec, names.currentInstrument), "General MIDI");
     EXPECT_EQ(profile.GetProfileString(sec, names.backgroundPicture), "C:\\pictures\\paper.bmp");
     EXPECT_EQ(profile.GetProfileString(sec, names.hostProgram), "C:\\Host\\host.exe");
@@ -227,7 +232,7 @@ TEST_F(SettingsTest, GarbageUnderEveryNameGivesSaneSettings) {
         for (const std::string* entry :
              {&n.colors, &n.hotKey, &n.windowLayout, &n.generalOptions, &n.accelerators,
               &n.deliveryOptions, &n.newDocumentDefaults, &n.settingsVersion, &n.hostProgram,
-              &n.currentInstrument, &n.backgroundPicture}) {
+              &n.currentInstrument, &n.backgroundPicture, &n.thinTolerance}) {
             Bytes garbage(static_cast<std::size_t>(length(random)));
             for (auto& b : garbage) {
                 b = static_cast<std::uint8_t>(byte(random));
@@ -252,6 +257,7 @@ TEST_F(SettingsTest, GarbageUnderEveryNameGivesSaneSettings) {
         EXPECT_TRUE(d.m_step >= 0.001 && d.m_step <= 1.0);
         EXPECT_TRUE(d.m_zoom >= 0.1 && d.m_zoom <= 1.0);
         EXPECT_EQ(s.m_strHostProgram, ""); // a binary value is no text
+        EXPECT_EQ(s.m_nThinTolerance, 0u); // nor a number
         TearDown();
     }
 }
