@@ -16,6 +16,16 @@ inline std::function<void(HWND)>& PendingDialogStep() {
     return step;
 }
 
+inline BOOL CALLBACK FindVisibleDialog(HWND wnd, LPARAM found) {
+    char name[16] = {};
+    if (GetClassNameA(wnd, name, sizeof name) && std::string(name) == "#32770" &&
+        IsWindowVisible(wnd)) {
+        *reinterpret_cast<HWND*>(found) = wnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The dialogs that were already up when the step was armed (a property sheet whose page opens
 // the dialog): the step waits for a new one, however late it shows.
 inline std::vector<HWND>& DialogsBeforeStep() {
