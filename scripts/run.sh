@@ -11,9 +11,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j"$(nproc)" --target curvio crvres crvcal hoststub session_helper
+# CURVIO_RUN_BUILT=1 starts what is built as it stands: the test of this command sets it, so
+# that a run never rebuilds programs under the tests that are running beside it.
+if [ "${CURVIO_RUN_BUILT:-0}" != 1 ]; then
+    bash scripts/setup.sh
+    cmake --preset win64 >/dev/null
+    cmake --build --preset win64 -j"$(nproc)" --target curvio crvres crvcal hoststub session_helper
+fi
 
 bin="build/win64/bin"
 export CURVIO_WINEPREFIX="${CURVIO_RUN_PREFIX:-$(pwd)/build/run-wineprefix}"

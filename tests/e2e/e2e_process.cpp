@@ -5,6 +5,13 @@
 
 namespace e2e {
 
+namespace {
+std::string ReadFileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+} // namespace
+
 std::string Quote(const std::string& arg) {
     return "\"" + arg + "\"";
 }
@@ -65,37 +72,58 @@ void CChildProcess::Kill() {
 std::optional<std::string> RunForOutput(const std::string& commandLine, DWORD timeoutMs) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     HANDLE read = nullptr, write = nullptr;
-    if (!CreatePipe(&read, &write, &sa, 0))
+    if (!CreatePipe(&read, &write, &sa, 0)) {
+        ADD_FAILURE() << "no pipe for " << commandLine << ": error " << GetLastError();
         return std::nullopt;
+    }
     SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+    // The program's error output goes to a file of its own, so that a failure can say why.
+    char folder[MAX_PATH] = {};
+    char errorPath[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    GetTempFileNameA(folder, "err", 0, errorPath);
+    HANDLE errors = CreateFileA(errorPath, GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_TEMPORARY, nullptr);
     STARTUPINFOA si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
     si.hStdOutput = write;
-    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    si.hStdError = errors != INVALID_HANDLE_VALUE ? errors : GetStdHandle(STD_ERROR_HANDLE);
     si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION pi{};
     std::string line = commandLine;
     const BOOL started =
         CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    const DWORD startError = GetLastError();
     CloseHandle(write);
+    if (errors != INVALID_HANDLE_VALUE)
+        CloseHandle(errors);
+    std::string output;
+    bool ended = false;
+    DWORD code = 1;
+    if (started) {
+        char buffer[4096];
+        DWORD n = 0;
+        while (ReadFile(read, buffer, sizeof buffer, &n, nullptr) && n > 0)
+            output.append(buffer, n);
+        ended = WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_OBJECT_0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
+    CloseHandle(read);
+    const std::string errorText = ReadFileText(errorPath);
+    DeleteFileA(errorPath);
     if (!started) {
-        CloseHandle(read);
+        ADD_FAILURE() << "cannot start " << commandLine << ": error " << startError;
         return std::nullopt;
     }
-    std::string output;
-    char buffer[4096];
-    DWORD n = 0;
-    while (ReadFile(read, buffer, sizeof buffer, &n, nullptr) && n > 0)
-        output.append(buffer, n);
-    CloseHandle(read);
-    const bool ended = WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_OBJECT_0;
-    DWORD code = 1;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-    if (!ended || code != 0)
+    if (!ended || code != 0) {
+        ADD_FAILURE() << commandLine << (ended ? " ended with exit code " : " did not end")
+                      << (ended ? std::to_string(code) : std::string()) << "; error output:\n"
+                      << errorText;
         return std::nullopt;
+    }
     return output;
 }
 

@@ -50,7 +50,9 @@ constexpr DWORD kProcessStartMs = 60000;
 // service is registered; fails at once, with the exit code, when the host ended instead.
 ::testing::AssertionResult WaitForHostStub(CChildProcess& host);
 
-// Runs a console program to its end (at most `timeoutMs`) and returns its standard output.
+// Runs a console program to its end (at most `timeoutMs`) and returns its standard output; a
+// program that does not start, does not end or fails is a test failure that gives its exit code
+// and its error output.
 std::optional<std::string> RunForOutput(const std::string& commandLine, DWORD timeoutMs = 30000);
 
 std::vector<std::string> ReadLines(const std::string& path);

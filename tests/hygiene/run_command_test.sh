@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # run_command_test.sh <source dir> <prefix for the run command>
-# Runs inside the tests' Wine session. Leaves in the tests' prefix what a test could leave there
+# Runs inside the tests' Wine session, on the programs as built (it never builds). Leaves in the tests' prefix what a test could leave there
 # (an empty shortcut table and a recent file), starts scripts/run.sh headless with a prefix of
 # its own, and reads the program's settings in the prefix it ran in: they must be the ones it
 # started with there, without anything of the tests' prefix. The planted settings go again.
@@ -20,7 +20,7 @@ trap '"$wine64" reg delete "$key" /f >/dev/null 2>&1 || true' EXIT
 
 log=$(mktemp)
 trap '"$wine64" reg delete "$key" /f >/dev/null 2>&1 || true; rm -f "$log"' EXIT
-if ! env -u DISPLAY -u WINEPREFIX CURVIO_RUN_PREFIX="$run_prefix" CURVIO_RUN_SECONDS=1 \
+if ! env -u DISPLAY -u WINEPREFIX CURVIO_RUN_PREFIX="$run_prefix" CURVIO_RUN_SECONDS=1 CURVIO_RUN_BUILT=1 \
     bash "$src/scripts/run.sh" >"$log" 2>&1; then
     cat "$log"
     echo "the run command failed" >&2
