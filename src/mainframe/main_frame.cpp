@@ -6,6 +6,7 @@
 #include "core/app/dropped_files.h"
 #include "core/app/startup_rules.h"
 #include "core/path_parts.h"
+#include "common/favorites_button.h"
 #include "docframe/scale_view.h"
 #include "document/canvas.h"
 #include "framework/docview/app_prompt.h"
@@ -191,11 +192,15 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, kCurveDocumentExtension);
     m_dropTarget->Register();
     SetTimer(m_hWnd, kEventCountTimerId, kEventCountTimerMs, nullptr);
+    // Without a favorites folder (a read-only program folder) the model stays empty and the
+    // program works on; the watcher makes the folder at the next change it sees.
+    m_favWatch.Start(m_hWnd, FavoritesRootFolder());
     return 0;
 }
 
 void CMainFrame::OnDestroy() {
     KillTimer(m_hWnd, kEventCountTimerId);
+    m_favWatch.Stop();
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
@@ -574,7 +579,12 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             RefreshEventCount();
             return 0;
         }
+        if (m_favWatch.OnTimer(wParam))
+            return 0;
         break;
+    case WM_FAV_FOLDERCHANGED:
+        m_favWatch.OnFolderChanged();
+        return 0;
     case WM_SYSCOLORCHANGE:
         ApplyColors();
         break;

@@ -9,6 +9,7 @@
 #include "common/dialog_font.h"
 #include "framework/ole/file_drop.h"
 #include "framework/docview/mdi_frame_wnd.h"
+#include "favorites/fav_watch.h"
 #include "host/host_link.h"
 #include "mainframe/background_picture.h"
 #include "mainframe/instruments/instrument_display.h"
@@ -81,6 +82,8 @@ public:
     HWND CalListBox() const override { return m_bars.CalListBox(); }
     HFONT DialogFont() const override { return m_fontDialog.Get(); }
     CMainBars& Bars() { return m_bars; }
+    // The favorites model, its watcher thread and the events that order its rescans.
+    CFavoritesWatch& FavoritesWatch() { return m_favWatch; }
     CBarSite* Site() const { return m_site.get(); }
     // Accepts file lists that hold a curve document; null before the window exists.
     CFileDropTarget* DropTarget() const { return m_dropTarget.get(); }
@@ -161,4 +164,5 @@ private:
     CBackgroundPicture m_background;
     CMenuImages m_menuImages;
     CIconMenus m_iconMenus;
+    CFavoritesWatch m_favWatch;
 };
