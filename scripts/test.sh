@@ -16,20 +16,10 @@ for preset in native win64 win32; do
 done
 
 ctest --test-dir build/native -j"$jobs" --output-on-failure --timeout 300
-# The run ends with a check that no test left program settings in the shared prefix
-# (tests/hygiene). Under load, Wine now and then loses a test process as it starts (it ends at
-# once with no output, whichever case it was): a failed case is run once more, and every case
-# that needed it is named after the run, so such failures stay visible; a case that fails twice
-# fails the run.
+# The run ends with a check that no test left program settings or favorites folders behind
+# (tests/hygiene).
 for preset in win64 win32; do
-    log="build/$preset/ctest-run.log"
-    set +e
     scripts/wine-session.sh "build/$preset" \
-        ctest --test-dir "build/$preset" -j"$jobs" --output-on-failure --timeout 300 \
-        --repeat until-pass:2 | tee "$log"
-    status=${PIPESTATUS[0]}
-    set -e
-    bash scripts/retried-cases.sh "$log"
-    [ "$status" = 0 ] || exit "$status"
+        ctest --test-dir "build/$preset" -j"$jobs" --output-on-failure --timeout 300
 done
 echo "All tests passed."

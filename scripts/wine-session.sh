@@ -21,6 +21,13 @@ helper="$build_dir/tests/win/session_helper.exe"
 loader=$wine64
 grep -q 'toolchain-mingw32' "$build_dir/CMakeCache.txt" 2>/dev/null && loader=/usr/bin/wine
 
+# One session per prefix at a time: a session ends by stopping the prefix's wineserver, which
+# would end every process of a second session on the same prefix, tests included. A second
+# session waits for the first to end.
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+
 xvfb_pid=""
 keeper_pid=""
 cleanup() {
