@@ -13,6 +13,15 @@ shift
 # One prefix for the whole build tree, shared by the presets' test sessions (they run one after
 # another); CURVIO_WINEPREFIX names another one (scripts/run.sh keeps its own, apart from the tests).
 export WINEPREFIX="${CURVIO_WINEPREFIX:-$(dirname "$build_dir")/wineprefix}"
+# One session per prefix at a time: a session ends by stopping the prefix's wineserver, which
+# would end every process of a second session on the same prefix, tests included. A second
+# session waits for the first to end. The lock is held by flock alone (-o), so no Wine process
+# of the session keeps it.
+if [ "${CURVIO_SESSION_LOCKED:-}" != "$WINEPREFIX" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    export CURVIO_SESSION_LOCKED=$WINEPREFIX
+    exec flock -o "$WINEPREFIX.lock" bash "$0" "$build_dir" "$@"
+fi
 export WINEDEBUG="${WINEDEBUG:--all,err+module}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
@@ -20,13 +29,6 @@ wine64=/usr/lib/wine/wine64
 helper="$build_dir/tests/win/session_helper.exe"
 loader=$wine64
 grep -q 'toolchain-mingw32' "$build_dir/CMakeCache.txt" 2>/dev/null && loader=/usr/bin/wine
-
-# One session per prefix at a time: a session ends by stopping the prefix's wineserver, which
-# would end every process of a second session on the same prefix, tests included. A second
-# session waits for the first to end.
-mkdir -p "$(dirname "$WINEPREFIX")"
-exec 9>"$WINEPREFIX.lock"
-flock 9
 
 xvfb_pid=""
 keeper_pid=""

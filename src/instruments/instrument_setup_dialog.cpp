@@ -25,6 +25,9 @@ constexpr COLORREF kImageMask = RGB(0xFF, 0x00, 0xFF);
 // Posted after a label edit ended, so that the tree is built anew once the tree view is done
 // with the item it edited.
 constexpr UINT kRebuildTree = WM_APP + 1;
+// Posted when a typed instrument name was refused, so that the message shows once the tree view
+// has finished ending the edit.
+constexpr UINT kReportNameTaken = WM_APP + 2;
 
 HTREEITEM InsertItem(HWND tree, HTREEITEM parent, curvio::TreeItemKind kind,
                      const std::string& text) {
@@ -189,6 +192,10 @@ bool CInstrumentSetupDialog::OnBeginLabelEdit(const NMTVDISPINFOA& info) {
 }
 
 bool CInstrumentSetupDialog::OnEndLabelEdit(const NMTVDISPINFOA& info) {
+    // The tree view can end one edit twice (its edit loses the focus as it goes): only the
+    // first end counts.
+    if (!m_bEditingLabel)
+        return false;
     m_bEditingLabel = false;
     if (!info.item.pszText || !*info.item.pszText)
         return false;
@@ -196,8 +203,8 @@ bool CInstrumentSetupDialog::OnEndLabelEdit(const NMTVDISPINFOA& info) {
     const auto kind = static_cast<curvio::TreeItemKind>(info.item.lParam);
     if (kind == curvio::TreeItemKind::Instrument) {
         if (m_models.instruments.RenameSection(renamed, m_labelBeforeEdit) < 0) {
-            ShowInstrumentMessage(IDS_INSTRUMENT_NAME_TAKEN, {renamed},
-                                  MB_ICONEXCLAMATION | MB_HELP, kHelpNameTaken);
+            m_refusedName = renamed;
+            PostMessageA(m_hWnd, kReportNameTaken, 0, 0);
             return false;
         }
     } else if (const std::optional<curvio::ParameterKind> list = curvio::ListKindOf(kind)) {
@@ -284,6 +291,10 @@ bool CInstrumentSetupDialog::OnDialogMessage(UINT msg, WPARAM wParam, LPARAM lPa
         return true;
     case kRebuildTree:
         BuildTree();
+        return true;
+    case kReportNameTaken:
+        ShowInstrumentMessage(IDS_INSTRUMENT_NAME_TAKEN, {m_refusedName},
+                              MB_ICONEXCLAMATION | MB_HELP, kHelpNameTaken);
         return true;
     default:
         return false;

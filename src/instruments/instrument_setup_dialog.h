@@ -59,6 +59,7 @@ private:
     HIMAGELIST m_images = nullptr;
     bool m_bEditingLabel = false;
     std::string m_labelBeforeEdit;
+    std::string m_refusedName; // the typed instrument name another instrument has
 };
 
 // Runs the instrument setup over the program's files; true when it closed with OK (the files

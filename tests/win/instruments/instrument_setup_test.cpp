@@ -201,6 +201,42 @@ TEST_F(InstrumentSetupTest, TheNameListTakesADraggedRowToThePlaceItIsDroppedOn) 
     EXPECT_EQ(File("Controllers.ini"), "[Synth CC]\r\n2=Breath\r\n7=Volume\r\n10=Pan\r\n");
 }
 
+// A label typed into the tree renames: an instrument refuses a name another one has (the old
+// label stays), a list takes its new name into every instrument that uses it.
+TEST_F(InstrumentSetupTest, TreeLabelsRenameAndAnInstrumentRefusesATakenName) {
+    auto typeLabel = [](HWND setup, const std::vector<std::string>& item, const char* text) {
+        HWND tree = GetDlgItem(setup, IDC_SETUP_TREE);
+        HWND edit = TreeView_EditLabel(tree, Find(tree, item));
+        ASSERT_NE(edit, nullptr);
+        SetWindowTextA(edit, text);
+        TreeView_EndEditLabelNow(tree, FALSE);
+    };
+    std::string refusal;
+    std::vector<std::string> afterRefusal;
+    ASSERT_TRUE(Setup({
+        [&](HWND setup) {
+            typeLabel(setup, {"Instruments", "Alpha"}, "Synth");
+        },
+        [&](HWND message) {
+            refusal = test::ItemText(message, 0xFFFF);
+            Press(message, IDOK);
+        },
+        [&](HWND setup) {
+            // The refusal shows once: the next window is the setup again.
+            ASSERT_NE(GetDlgItem(setup, IDC_SETUP_TREE), nullptr);
+            afterRefusal = TreeLines(GetDlgItem(setup, IDC_SETUP_TREE));
+            typeLabel(setup, {"Instruments", "Alpha"}, "Gamma");
+            typeLabel(setup, {"Instruments", "Synth", "Synth CC"}, "Lead CC");
+            Press(setup, IDOK);
+        },
+    }));
+    EXPECT_NE(refusal.find("Synth"), std::string::npos) << refusal;
+    EXPECT_EQ(afterRefusal.at(1), "  Alpha");
+    EXPECT_EQ(File("Instruments.ini"), "[Synth]\r\nControl=Lead CC\r\nRPN=\r\n"
+                                       "[Gamma]\r\nControl=Lead CC\r\n");
+    EXPECT_EQ(File("Controllers.ini"), "[Lead CC]\r\n1=Mod\r\n7=Volume\r\n");
+}
+
 TEST_F(InstrumentSetupTest, DeletingASharedListAsksFirst) {
     ASSERT_TRUE(Setup({
         [](HWND setup) {
