@@ -44,9 +44,14 @@ void CFavoritesMenu::OnInitMenuPopup(HMENU popup, const CFavoritesWatch& watch, 
     if (GetMenuItemCount(popup) < 1 || GetMenuItemID(popup, 0) != ID_VIEW_FAVORITES)
         return;
     CFavTreeThread* watcher = watch.Watcher();
-    HANDLE idle = watch.Events().favMenuIdle;
-    // A rescan waits on this, so the model stays as it is while the menu is made from it.
-    ResetEvent(idle);
+    // A rescan waits while the menu is made from the model, and goes on however the build ends.
+    struct BuildingMenu {
+        HANDLE idle;
+        explicit BuildingMenu(HANDLE event) : idle(event) { ResetEvent(idle); }
+        ~BuildingMenu() { SetEvent(idle); }
+        BuildingMenu(const BuildingMenu&) = delete;
+        BuildingMenu& operator=(const BuildingMenu&) = delete;
+    } building(watch.Events().favMenuIdle);
     while (GetMenuItemCount(popup) > 1)
         DeleteMenu(popup, 1, MF_BYPOSITION); // a submenu goes with its item
     m_byId.clear();
@@ -68,7 +73,6 @@ void CFavoritesMenu::OnInitMenuPopup(HMENU popup, const CFavoritesWatch& watch, 
         Index(m_entries);
         Append(popup, m_entries);
     }
-    SetEvent(idle);
 }
 
 void CFavoritesMenu::Index(const std::vector<curvio::FavMenuEntry>& entries) {
@@ -152,9 +156,11 @@ bool CFavoritesMenu::Draw(const DRAWITEMSTRUCT& item) const {
         ImageList_Draw(m_images, image, dc, item.rcItem.left + (column - kIconSize) / 2,
                        item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - kIconSize) / 2,
                        ILD_TRANSPARENT);
+    // An entry has no shortcut on its right, so its name may use the room up to the edge: a
+    // submenu is only as wide as its widest name.
     RECT text = item.rcItem;
     text.left += column + 1 + 2;
-    text.right -= 2 + column;
+    text.right -= 2;
     const HGDIOBJ previous = m_font ? SelectObject(dc, m_font) : nullptr;
     const int mode = SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));

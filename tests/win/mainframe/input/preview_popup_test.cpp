@@ -51,11 +51,7 @@ protected:
     }
 
     void TearDown() override {
-        if (m_frame) {
-            m_app.CloseAllDocuments();
-            DestroyWindow(m_frame->m_hWnd);
-            Pump();
-        }
+        DestroyFrame(m_frame);
         MainFrameTest::TearDown();
     }
 
