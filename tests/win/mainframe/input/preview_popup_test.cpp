@@ -33,6 +33,19 @@ RECT WorkArea() {
     return work;
 }
 
+// What a test does in a menu's own loop, every time its timer fires.
+std::function<void()> g_menuStep;
+
+void CALLBACK RunMenuStep(HWND, UINT, UINT_PTR, DWORD) {
+    if (g_menuStep)
+        g_menuStep();
+}
+
+// Ends a menu that a test left open.
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) {
+    EndMenu();
+}
+
 bool Inside(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -274,8 +287,7 @@ TEST_F(PreviewPopupTest, AFavoritesMenuItemShowsItsDocumentBelowTheItem) {
     RECT shown{};
     std::string status;
     bool previewed = false;
-    static std::function<void()> s_step;
-    s_step = [&] {
+    g_menuStep = [&] {
         if (!Popup().IsArmed() && !Popup().IsShown()) {
             PostMessageA(m_frame->m_hWnd, WM_KEYDOWN, VK_DOWN, 0);
             return;
@@ -292,14 +304,13 @@ TEST_F(PreviewPopupTest, AFavoritesMenuItemShowsItsDocumentBelowTheItem) {
         SaveScreen("favorites_menu_preview.bmp");
         EndMenu();
     };
-    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { s_step(); });
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, RunMenuStep);
     const DWORD start = GetTickCount();
-    const UINT_PTR guard =
-        SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+    const UINT_PTR guard = SetTimer(nullptr, 0, 10000, CloseMenu);
     TrackPopupMenu(favorites, TPM_LEFTALIGN, 100, 100, 0, m_frame->m_hWnd, nullptr);
     KillTimer(nullptr, timer);
     KillTimer(nullptr, guard);
-    s_step = nullptr;
+    g_menuStep = nullptr;
     Pump();
     ASSERT_TRUE(previewed) << "no preview within " << GetTickCount() - start << " ms";
     EXPECT_EQ(curvio::test::MenuText(favorites, 2), "Alpha");
