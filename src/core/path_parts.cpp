@@ -45,4 +45,22 @@ PathParts SplitPath(std::string_view path) {
     return parts;
 }
 
+std::string ShortenPathToFit(std::string_view path,
+                             const std::function<bool(std::string_view)>& fits) {
+    if (fits(path))
+        return std::string(path);
+    const PathParts parts = SplitPath(path);
+    // The root ("C:\" or "\\server\share\") stays; the folders after it go from the front.
+    const std::string_view folders = parts.location.substr(parts.root.size());
+    std::string shortened(path);
+    for (std::size_t cut = 0; cut < folders.size();) {
+        cut = PastNextSeparator(folders, cut);
+        shortened = std::string(parts.root) + "...\\" + std::string(folders.substr(cut)) +
+                    std::string(parts.name);
+        if (fits(shortened))
+            break;
+    }
+    return shortened;
+}
+
 } // namespace curvio

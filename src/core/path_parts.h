@@ -2,6 +2,8 @@
 // One way of taking a Windows path apart, for every place that needs its folder, its file name
 // or its extension. Both '\' and '/' separate folders; a drive ("C:") and a share
 // ("\\server\share\") form the path's root, from which no file name is cut.
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace curvio {
@@ -26,5 +28,11 @@ struct PathParts {
 
 // The parts of `path`, as views into it.
 PathParts SplitPath(std::string_view path);
+
+// `path` as long as `fits` takes it: whole when it fits, else the root, "...\" and as many of
+// the last folders as fit before the name. When even the root, "...\" and the name do not fit,
+// that is the result; a path with no folder between its root and its name stays whole.
+std::string ShortenPathToFit(std::string_view path,
+                             const std::function<bool(std::string_view)>& fits);
 
 } // namespace curvio

@@ -109,6 +109,9 @@ void CCrvDocBar::RemoveTab(CDocument* document) {
     const int index = FindTab(document);
     if (index < 0)
         return;
+    // The preview may be about to show the closing document, whose data goes with it.
+    HidePreview();
+    s_nLastHovered = -1;
     WithoutRedraw([&] { TabCtrl_DeleteItem(m_hTabs, index); });
     if (s_pLastSelected == document)
         s_pLastSelected = nullptr;

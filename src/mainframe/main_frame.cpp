@@ -8,6 +8,7 @@
 #include "core/path_parts.h"
 #include "common/favorites_button.h"
 #include "docframe/scale_view.h"
+#include "document/ansi_text.h"
 #include "document/canvas.h"
 #include "framework/docview/app_prompt.h"
 #include "framework/bars/bar_state.h"
@@ -24,6 +25,7 @@
 #include "mainframe/help_topic_folds.h"
 #include "instruments/instrument_setup_dialog.h"
 #include "mainframe/menus/document_item_prompts.h"
+#include "mainframe/menus/menu_documents.h"
 #include "mainframe/menus/menu_items.h"
 #include "mainframe/menus/menu_shortcuts.h"
 #include "mainframe/presets/import_presets_command.h"
@@ -59,6 +61,18 @@ std::string ProgramFolder() {
     return std::string(curvio::SplitPath(GetApp()->m_strExePath).folder);
 }
 
+// Thumbnails are drawn as the editor views draw: on their canvas, in their colours.
+FavThumbnailContext ProgramThumbnailContext(const curvio::ColorSlots& colors) {
+    FavThumbnailContext context;
+    if (const CProgramApp* app = GetProgramApp()) {
+        context.canvasWidth = app->m_canvas.width;
+        context.bandTop = app->m_canvas.bandTop;
+    }
+    context.palette = curvio::PaletteOf(colors);
+    context.toAnsi = AnsiFromSystemUtf16;
+    return context;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -67,10 +81,15 @@ CMainFrame::CMainFrame()
       m_fontDialog(IDS_DIALOG_CHARSET, IDS_DIALOG_FACE, IDS_DIALOG_FACE_FALLBACK),
       m_pInstrumentNames(std::make_unique<CInstrumentNames>(ProgramFolder())),
       m_instrumentDisplay(*m_pInstrumentNames, m_bars, m_settings.m_strInstrument),
-      m_iconMenus(m_menuImages, [this](UINT command) {
-          return std::pair{m_userTools.SystemIcons(),
-                           m_userTools.ToolIcon(static_cast<size_t>(command - ID_TOOL_FIRST))};
-      }) {
+      m_iconMenus(m_menuImages,
+                  [this](UINT command) {
+                      return std::pair{
+                          m_userTools.SystemIcons(),
+                          m_userTools.ToolIcon(static_cast<size_t>(command - ID_TOOL_FIRST))};
+                  }),
+      m_favMenu([](const std::string& path) { GetApp()->OpenDocumentFile(path.c_str()); },
+                CFavoritesMenu::ShowInExplorer),
+      m_preview([this] { return ProgramThumbnailContext(m_settings.m_ResolvedColors); }) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
     MapCommand(ID_FILE_IMPORTPRESETS, [this] {
         const CProgramApp* app = GetProgramApp();
@@ -83,6 +102,8 @@ CMainFrame::CMainFrame()
     });
     MapCommandRange(ID_TOOL_FIRST, ID_TOOL_LAST,
                     [this](UINT id) { m_userTools.RunUserTool(id, m_hWnd); });
+    MapCommandRange(ID_FAVORITES_MENU_FIRST, ID_FAVORITES_MENU_LAST,
+                    [this](UINT id) { m_favMenu.Choose(id); });
     for (UINT id : kBarCommands) {
         MapCommand(id, [this, id] { OnToggleBar(id); });
         MapUpdate(id, [this, id](CCmdUI& ui) {
@@ -158,6 +179,12 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
         return -1;
     // The tab bar previews a document while the pointer rests on its tab, if the user wants.
     m_bars.DocBar().m_previewEnabled = [this] { return m_settings.m_general.m_bPreviewPopup; };
+    m_bars.DocBar().m_armPreview = [this](CDocument* document, const RECT& tab, UINT delayMs) {
+        if (auto* curve = dynamic_cast<IToolbarDocument*>(document))
+            m_preview.PreviewDocument(&tab, &curve->ToolbarData(), m_preview.Delay(delayMs),
+                                      CFavPreviewPopup::Mode::Show);
+    };
+    m_bars.DocBar().m_hidePreview = [this] { m_preview.Cancel(); };
     auto watch = [this] { return static_cast<const void*>(GetActiveDocument()); };
     auto refresh = [this] { SyncBarsToDocument(ActiveToolbarDocument()); };
     for (CToolBarEx* bar :
@@ -212,6 +239,8 @@ void CMainFrame::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) {
     if (!systemMenu) {
         // The builders and the shortcut texts work on plain items; icons come back after them.
         m_iconMenus.MakePlain(menu);
+        m_favMenu.OnInitMenuPopup(menu, m_favWatch, m_settings.m_general.m_bIconMenus,
+                                  m_iconMenus.Font());
         IToolbarDocument* document = ActiveToolbarDocument();
         m_instrumentDisplay.OnInitMenuPopup(menu, document);
         m_userTools.OnInitMenuPopup(menu);
@@ -224,11 +253,20 @@ void CMainFrame::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) {
 }
 
 void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
+    m_preview.HideAndStop();
     const bool closing = flags == 0xFFFF && !menu;
     if (closing) {
         m_bars.ShowPrompt(0);
     } else if (flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) {
         m_bars.StatusBar().SetPaneText(0, "");
+    } else if (const std::optional<MenuDocument> document =
+                   DocumentOfMenuItem(item, m_favMenu, m_hWndMDIClient)) {
+        if (document->path.empty())
+            m_bars.ShowPrompt(item);
+        else
+            ShowPathInStatus(m_bars.StatusBar(), document->path);
+        if (m_settings.m_general.m_bPreviewPopup)
+            PreviewMenuDocument(m_preview, menu, item, *document);
     } else if (std::optional<std::string> prompt =
                    m_instrumentDisplay.MenuPrompt(item, ActiveToolbarDocument())) {
         m_bars.StatusBar().SetPaneText(0, *prompt);
@@ -248,6 +286,7 @@ void CMainFrame::OnEnterMenuLoop() {
 }
 
 void CMainFrame::OnExitMenuLoop() {
+    m_preview.Cancel();
     if (IToolbarDocument* document = ActiveToolbarDocument())
         m_bars.ShowTimePanes(document->ToolbarData());
     m_instrumentDisplay.ShowInstrumentInStatus();
@@ -292,6 +331,11 @@ DWORD CMainFrame::DragDocumentFile(HWND window, const std::string& path, bool le
 
 std::string CMainFrame::BarStateBase() const {
     return m_settings.Names().section + "\\" + m_settings.Names().barState;
+}
+
+bool CMainFrame::PreTranslateMessage(MSG* msg) {
+    m_preview.OnInput(*msg);
+    return CMDIFrameWnd::PreTranslateMessage(msg);
 }
 
 void CMainFrame::RecalcLayout() {
@@ -589,11 +633,13 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         ApplyColors();
         break;
     case WM_MEASUREITEM:
-        if (wParam == 0 && m_iconMenus.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)))
+        if (wParam == 0 && (m_favMenu.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) ||
+                            m_iconMenus.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))))
             return TRUE;
         break;
     case WM_DRAWITEM:
-        if (wParam == 0 && m_iconMenus.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
+        if (wParam == 0 && (m_favMenu.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ||
+                            m_iconMenus.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))))
             return TRUE;
         break;
     case WM_GETMINMAXINFO: {

@@ -9,6 +9,7 @@
 #include "common/dialog_font.h"
 #include "framework/ole/file_drop.h"
 #include "framework/docview/mdi_frame_wnd.h"
+#include "favorites/fav_preview_popup.h"
 #include "favorites/fav_watch.h"
 #include "host/host_link.h"
 #include "mainframe/background_picture.h"
@@ -16,6 +17,7 @@
 #include "mainframe/event_count_pane.h"
 #include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
+#include "mainframe/menus/favorites_menu.h"
 #include "mainframe/menus/icon_menus.h"
 #include "mainframe/menus/menu_images.h"
 #include "mainframe/menus/point_menu.h"
@@ -84,6 +86,9 @@ public:
     CMainBars& Bars() { return m_bars; }
     // The favorites model, its watcher thread and the events that order its rescans.
     CFavoritesWatch& FavoritesWatch() { return m_favWatch; }
+    // The Favorites menu's entries, and the document preview the menus and the tab bar show.
+    const CFavoritesMenu& FavoritesMenu() const { return m_favMenu; }
+    CFavPreviewPopup& PreviewPopup() { return m_preview; }
     CBarSite* Site() const { return m_site.get(); }
     // Accepts file lists that hold a curve document; null before the window exists.
     CFileDropTarget* DropTarget() const { return m_dropTarget.get(); }
@@ -92,6 +97,8 @@ public:
     DWORD DragDocumentFile(HWND window, const std::string& path, bool leaveRect) const;
 
     void RecalcLayout() override;
+    // A key press, click or wheel turn ends a document preview.
+    bool PreTranslateMessage(MSG* msg) override;
     // The caption: the document title follows the program's while a curve document is active
     // in a child that is not maximized, with " *" while it is modified.
     void OnUpdateFrameTitle() override;
@@ -165,4 +172,6 @@ private:
     CMenuImages m_menuImages;
     CIconMenus m_iconMenus;
     CFavoritesWatch m_favWatch;
+    CFavoritesMenu m_favMenu;
+    CFavPreviewPopup m_preview;
 };

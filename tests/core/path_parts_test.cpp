@@ -48,5 +48,27 @@ TEST(SplitPath, TakesThePathApartAtItsLastSeparatorAndTheNamesLastDot) {
     }
 }
 
+TEST(ShortenPathToFit, DropsFoldersAfterTheRootUntilThePathFits) {
+    const std::string path = "C:\\Music\\Projects\\2026\\strings.cvd";
+    const struct {
+        const char* path;
+        size_t room; // how many characters fit
+        const char* shortened;
+    } cases[] = {
+        {path.c_str(), 100, "C:\\Music\\Projects\\2026\\strings.cvd"},
+        {path.c_str(), 32, "C:\\...\\Projects\\2026\\strings.cvd"},
+        {path.c_str(), 23, "C:\\...\\2026\\strings.cvd"},
+        {path.c_str(), 17, "C:\\...\\strings.cvd"},
+        {path.c_str(), 5, "C:\\...\\strings.cvd"}, // the shortest form, though it does not fit
+        {"\\\\server\\share\\deep\\x.cvd", 20, "\\\\server\\share\\...\\x.cvd"},
+        {"C:\\strings.cvd", 5, "C:\\strings.cvd"}, // nothing between the root and the name
+        {"strings.cvd", 5, "strings.cvd"},
+    };
+    for (const auto& c : cases) {
+        const auto fits = [&](std::string_view text) { return text.size() <= c.room; };
+        EXPECT_EQ(ShortenPathToFit(c.path, fits), c.shortened) << c.path << " in " << c.room;
+    }
+}
+
 } // namespace
 } // namespace curvio

@@ -74,22 +74,11 @@ MessageBoxStyle ChooseMessageBoxStyle(uint32_t type) {
 }
 
 std::string AbbreviatePath(std::string_view path, size_t maxLength) {
-    if (path.size() <= maxLength)
-        return std::string(path);
+    const auto fits = [maxLength](std::string_view text) { return text.size() <= maxLength; };
+    std::string shortened = ShortenPathToFit(path, fits);
+    if (fits(shortened))
+        return shortened;
     const PathParts parts = SplitPath(path);
-    // The root ("C:\" or "\\server\share\") stays; folders between it and the name may go.
-    const std::string_view folders = parts.location.substr(parts.root.size());
-    // Keep whole trailing folders, dropping leading ones until the text fits.
-    for (size_t cut = 0; cut < folders.size();) {
-        size_t next = folders.find_first_of("\\/", cut);
-        if (next == std::string_view::npos)
-            break;
-        cut = next + 1;
-        std::string candidate = std::string(parts.root) + "...\\" +
-                                std::string(folders.substr(cut)) + std::string(parts.name);
-        if (candidate.size() <= maxLength)
-            return candidate;
-    }
     return std::string(parts.location.empty() ? path : parts.name);
 }
 

@@ -72,7 +72,7 @@ std::string CIconMenus::TextOf(UINT command) const {
 void CIconMenus::MakePlain(HMENU popup) const {
     for (int i = 0; i < GetMenuItemCount(popup); ++i) {
         const ItemInfo item = Info(popup, i);
-        if (!(item.type & MFT_OWNERDRAW))
+        if (!(item.type & MFT_OWNERDRAW) || !m_texts.contains(item.id))
             continue;
         std::string text = TextOf(item.id);
         MENUITEMINFOA info{};
@@ -100,7 +100,7 @@ void CIconMenus::MakeOwnerDrawn(HMENU popup) {
     }
 }
 
-int CIconMenus::IconColumnWidth() const {
+int CIconMenus::IconColumnWidth() {
     return std::max(GetSystemMetrics(SM_CXMENUCHECK), kIconWidth) + 2;
 }
 

@@ -23,7 +23,8 @@ public:
     CIconMenus& operator=(const CIconMenus&) = delete;
     ~CIconMenus();
 
-    // Plain text items again, with the texts the map keeps for them.
+    // Plain text items again, with the texts the map keeps for them; owner-drawn items that
+    // other builders made stay as they are.
     void MakePlain(HMENU popup) const;
     // Owner-drawn items for the popup's commands (not its separators, submenus and system
     // commands), their texts kept in the map.
@@ -36,8 +37,12 @@ public:
     // The text kept for a command, empty when none.
     std::string TextOf(UINT command) const;
 
+    // The system's menu font (null when it cannot be made) and the width of the icon column,
+    // which every menu drawn with icons shares.
+    HFONT Font() const { return m_font; }
+    static int IconColumnWidth();
+
 private:
-    int IconColumnWidth() const;
     int MinimumItemHeight() const;
     void DrawMark(HDC dc, RECT column, bool radio, bool selected) const;
 

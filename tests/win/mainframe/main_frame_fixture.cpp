@@ -53,6 +53,14 @@ void MainFrameTest::CloseFrame(CTestMainFrame* frame) {
             DispatchMessageA(&msg);
 }
 
+void MainFrameTest::DestroyFrame(CMainFrame* frame) {
+    if (!frame)
+        return;
+    m_app.CloseAllDocuments();
+    DestroyWindow(frame->m_hWnd);
+    Pump();
+}
+
 void MainFrameTest::Pump() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))

@@ -105,6 +105,9 @@ protected:
     }
     // Closes the frame as the user would and removes the quit message its end posts.
     void CloseFrame(CTestMainFrame* frame);
+    // Closes every document and destroys the frame's window (which deletes the frame), if
+    // there is a frame.
+    void DestroyFrame(CMainFrame* frame);
     // Handles the messages that are waiting.
     static void Pump();
     // A window's text, a list's selected index, and a choice in a list as the user makes it:
