@@ -145,6 +145,7 @@ bool CMainFrame::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateCon
         table = CreateAcceleratorTable(m_settings.m_accelerators);
     }
     m_hAccelTable = table;
+    SendMessage(WM_MENU_REFRESH_TEXTS, reinterpret_cast<WPARAM>(m_hMenuDefault), TRUE);
     return true;
 }
 
@@ -175,6 +176,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     // A stored picture that cannot be shown leaves the plain workspace colour, without a word:
     // the user chose it before and is told when choosing another.
     m_background.Attach(m_hWndMDIClient);
+    m_menuBarWatch.Attach(m_hWndMDIClient);
     m_background.Load(m_settings.m_strBackgroundPicture);
     // The program works on without the switch hot key when another program holds the key.
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
@@ -195,11 +197,13 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
 }
 
 void CMainFrame::OnDestroy() {
+    ClipCursor(nullptr);
     KillTimer(m_hWnd, kEventCountTimerId);
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
     m_background.Detach();
+    m_menuBarWatch.Detach();
     CMDIFrameWnd::OnDestroy();
 }
 
@@ -251,6 +255,11 @@ void CMainFrame::OnExitMenuLoop() {
 void CMainFrame::SelectInstrument() {
     const std::optional<CInstrumentNames::FileFailure> failure =
         m_instrumentDisplay.SelectCurrentInstrument();
+    // The parameter menus were made anew from the tables.
+    if (m_settings.m_general.m_bIconMenus)
+        for (size_t kind = 0; kind < curvio::kParameterKinds; ++kind)
+            SendMessage(WM_MENU_MAKE_OWNERDRAWN, reinterpret_cast<WPARAM>(m_pInstrumentNames->Popup(
+                                                     static_cast<curvio::ParameterKind>(kind))));
     SyncBarsToDocument(ActiveToolbarDocument());
     // The names the file would give are missing: say why instead of showing empty lists alone.
     if (failure) {
@@ -321,9 +330,11 @@ curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind k
 }
 
 void CMainFrame::OnOptionsSheetClosed() {
-    SelectInstrument();
     if (m_settings.m_general.m_bIconMenus)
         m_userTools.LookUpToolIcons();
+    // The sheet may have changed the shortcuts and whether menus show icons.
+    SendMessage(WM_MENU_REFRESH_TEXTS, reinterpret_cast<WPARAM>(GetMenu(m_hWnd)), TRUE);
+    SelectInstrument();
 }
 
 void CMainFrame::ApplyColors() {
@@ -506,6 +517,7 @@ void CMainFrame::ComputeCanvas() {
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
+    ClearSelectionFrame();
     CMDIFrameWnd::OnSize(type, cx, cy);
     m_settings.RememberMainWindowRect(m_hWnd);
 }
@@ -521,84 +533,6 @@ void CMainFrame::OnClose() {
 
 const char* CMainFrame::GetFrameClassName() const {
     return m_strClassName.c_str();
-}
-
-LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (msg) {
-    case WM_CURVIO_HANDOFF:
-        OnHandoff();
-        return 0;
-    case WM_HOTKEY:
-        OnSwitchHotKey(m_hWnd, wParam, m_settings.m_strHostProgram);
-        return 0;
-    case WM_CURVIO_PARAMETER_TYPED:
-        m_bars.OnParameterTyped(ActiveToolbarDocument());
-        return 0;
-    case WM_RECALCPARENT:
-        RecalcLayout();
-        return 0;
-    case WM_CONTEXTMENU:
-        if (lParam != -1 && OnBarContextMenu(reinterpret_cast<HWND>(wParam),
-                                             POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
-            return 0;
-        break;
-    case WM_DROPFILES:
-        OnDropFiles(reinterpret_cast<HDROP>(wParam));
-        return 0;
-    case WM_SETMESSAGESTRING:
-        m_bars.ShowPrompt(static_cast<UINT>(wParam));
-        return 0;
-    case WM_QUERYDIALOGFONT:
-        return reinterpret_cast<LRESULT>(m_fontDialog.Get());
-    case WM_IDLEUPDATECMDUI: {
-        LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
-        if (m_site)
-            m_site->UpdateBars(true);
-        RefreshEventCount();
-        return result;
-    }
-    case WM_MENUSELECT:
-        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
-        break;
-    case WM_ENTERMENULOOP:
-        OnEnterMenuLoop();
-        break;
-    case WM_EXITMENULOOP:
-        OnExitMenuLoop();
-        break;
-    case WM_MOVE:
-        m_settings.RememberMainWindowRect(m_hWnd);
-        break;
-    case WM_TIMER:
-        if (wParam == kEventCountTimerId) {
-            RefreshEventCount();
-            return 0;
-        }
-        break;
-    case WM_SYSCOLORCHANGE:
-        ApplyColors();
-        break;
-    case WM_MEASUREITEM:
-        if (wParam == 0 && m_iconMenus.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)))
-            return TRUE;
-        break;
-    case WM_DRAWITEM:
-        if (wParam == 0 && m_iconMenus.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
-            return TRUE;
-        break;
-    case WM_GETMINMAXINFO: {
-        // The picture behind the documents is tiled as large as the window can get.
-        const LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
-        const auto* limits = reinterpret_cast<const MINMAXINFO*>(lParam);
-        m_background.GrowTo({std::max(limits->ptMaxSize.x, limits->ptMaxTrackSize.x),
-                             std::max(limits->ptMaxSize.y, limits->ptMaxTrackSize.y)});
-        return result;
-    }
-    case WM_DISPLAYCHANGE:
-        ComputeCanvas();
-        break;
-    }
-    return CMDIFrameWnd::WindowProc(msg, wParam, lParam);
 }
 
 void CMainFrame::OnHandoff() {
