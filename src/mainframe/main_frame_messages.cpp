@@ -88,6 +88,7 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_SYSCOLORCHANGE:
+        m_iconMenus.RefreshFont();
         ApplyColors();
         break;
     case WM_MEASUREITEM:

@@ -50,6 +50,13 @@ HBRUSH CheckerboardBrush() {
 
 CIconMenus::CIconMenus(const CMenuImages& images, ToolIcon toolIcon)
     : m_images(images), m_toolIcon(std::move(toolIcon)), m_checkerboard(CheckerboardBrush()) {
+    RefreshFont();
+}
+
+void CIconMenus::RefreshFont() {
+    if (m_font)
+        DeleteObject(m_font);
+    m_font = nullptr;
     NONCLIENTMETRICSA metrics{};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))

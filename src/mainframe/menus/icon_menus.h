@@ -37,6 +37,9 @@ public:
     bool Measure(MEASUREITEMSTRUCT& item) const;
     bool Draw(const DRAWITEMSTRUCT& item) const;
 
+    // Takes the system's menu font again, after the user changed the look of the system.
+    void RefreshFont();
+
     // The text kept for a command, empty when none.
     std::string TextOf(UINT command) const;
     bool HasText(UINT command) const { return m_texts.contains(command); }
