@@ -9,6 +9,8 @@
 #include "resources/window_messages.h"
 #include "support/menu_reading.h"
 
+#include <commctrl.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -237,6 +239,13 @@ std::vector<char> IndexedBmp() {
     return b;
 }
 
+LRESULT CALLBACK NotePaletteChange(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR noted) {
+    if (msg == WM_PALETTECHANGED)
+        reinterpret_cast<std::vector<HWND>*>(noted)->push_back(reinterpret_cast<HWND>(wParam));
+    return DefSubclassProc(wnd, msg, wParam, lParam);
+}
+
 TEST_F(FrameMessagesTest, PaletteMessagesGoToTheActiveDocumentsView) {
     UseOwnProgramFolder();
     CTestMainFrame* frame = MakeFrame();
@@ -250,7 +259,13 @@ TEST_F(FrameMessagesTest, PaletteMessagesGoToTheActiveDocumentsView) {
     }
     ASSERT_TRUE(frame->SetBackgroundPicture(picture, nullptr));
     EXPECT_TRUE(frame->SendMessage(WM_QUERYNEWPALETTE));
+    // Another window's palette is handed on to the document area, which shows the picture.
+    std::vector<HWND> handedOn;
+    ASSERT_TRUE(SetWindowSubclass(frame->m_hWndMDIClient, NotePaletteChange, 1,
+                                  reinterpret_cast<DWORD_PTR>(&handedOn)));
     frame->SendMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(GetDesktopWindow()));
+    RemoveWindowSubclass(frame->m_hWndMDIClient, NotePaletteChange, 1);
+    EXPECT_EQ(handedOn, std::vector<HWND>{GetDesktopWindow()});
     CloseFrame(frame);
 
     CRecordingCurveView* view = OpenDocument();
