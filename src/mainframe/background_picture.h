@@ -24,6 +24,10 @@ public:
     // The main window can now get as large as `size`: a larger picture bitmap is made.
     void GrowTo(SIZE size);
 
+    // Selects and realizes the picture's palette in the document area, which is repainted when
+    // that changed colours; false when the picture has no palette.
+    bool RealizePalette() const { return m_hClient && RealizePalette(m_hClient); }
+
     bool HasPicture() const { return m_bitmap != nullptr; }
     const std::string& Path() const { return m_path; }
     SIZE TiledSize() const { return m_tiled; }
@@ -34,8 +38,6 @@ private:
     static LRESULT CALLBACK ClientProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR data);
     void Paint(HWND client);
-    // Selects and realizes the picture's palette in the client; true when the palette changed
-    // colours, after which the client is repainted.
     bool RealizePalette(HWND client) const;
     void Discard();
     void ShowInClass() const;

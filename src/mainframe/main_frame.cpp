@@ -167,6 +167,7 @@ bool CMainFrame::LoadFrame(UINT resourceId, DWORD style, HWND parent, CCreateCon
         table = CreateAcceleratorTable(m_settings.m_accelerators);
     }
     m_hAccelTable = table;
+    SendMessage(WM_MENU_REFRESH_TEXTS, reinterpret_cast<WPARAM>(m_hMenuDefault), TRUE);
     return true;
 }
 
@@ -203,6 +204,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     // A stored picture that cannot be shown leaves the plain workspace colour, without a word:
     // the user chose it before and is told when choosing another.
     m_background.Attach(m_hWndMDIClient);
+    m_menuBarWatch.Attach(m_hWndMDIClient);
     m_background.Load(m_settings.m_strBackgroundPicture);
     // The program works on without the switch hot key when another program holds the key.
     if (m_settings.m_hotKey && !RegisterSwitchHotKey(m_hWnd, *m_settings.m_hotKey))
@@ -226,12 +228,14 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
 }
 
 void CMainFrame::OnDestroy() {
+    ClipCursor(nullptr);
     KillTimer(m_hWnd, kEventCountTimerId);
     m_favWatch.Stop();
     if (m_dropTarget)
         m_dropTarget->Revoke();
     UnregisterSwitchHotKey(m_hWnd);
     m_background.Detach();
+    m_menuBarWatch.Detach();
     CMDIFrameWnd::OnDestroy();
 }
 
@@ -295,6 +299,13 @@ void CMainFrame::OnExitMenuLoop() {
 void CMainFrame::SelectInstrument() {
     const std::optional<CInstrumentNames::FileFailure> failure =
         m_instrumentDisplay.SelectCurrentInstrument();
+    // The parameter menus were made anew from the tables.
+    if (m_settings.m_general.m_bIconMenus) {
+        for (size_t kind = 0; kind < curvio::kParameterKinds; ++kind) {
+            HMENU popup = m_pInstrumentNames->Popup(static_cast<curvio::ParameterKind>(kind));
+            SendMessage(WM_MENU_MAKE_OWNERDRAWN, reinterpret_cast<WPARAM>(popup));
+        }
+    }
     SyncBarsToDocument(ActiveToolbarDocument());
     // The names the file would give are missing: say why instead of showing empty lists alone.
     if (failure) {
@@ -370,9 +381,11 @@ curvio::ParameterNumberResult CMainFrame::GetParameterNumber(curvio::EventKind k
 }
 
 void CMainFrame::OnOptionsSheetClosed() {
-    SelectInstrument();
     if (m_settings.m_general.m_bIconMenus)
         m_userTools.LookUpToolIcons();
+    // The sheet may have changed the shortcuts and whether menus show icons.
+    SendMessage(WM_MENU_REFRESH_TEXTS, reinterpret_cast<WPARAM>(GetMenu(m_hWnd)), TRUE);
+    SelectInstrument();
 }
 
 void CMainFrame::ApplyColors() {
@@ -555,6 +568,7 @@ void CMainFrame::ComputeCanvas() {
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
+    ClearSelectionFrame();
     CMDIFrameWnd::OnSize(type, cx, cy);
     m_settings.RememberMainWindowRect(m_hWnd);
 }
@@ -616,8 +630,28 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         OnExitMenuLoop();
         break;
     case WM_MOVE:
+        ClearSelectionFrame();
         m_settings.RememberMainWindowRect(m_hWnd);
         break;
+    case WM_ACTIVATEAPP: {
+        // A drag that confined the pointer must not keep it confined in other programs.
+        const LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
+        ClipCursor(nullptr);
+        return result;
+    }
+    case WM_QUERYNEWPALETTE:
+        return OnQueryNewPalette() ? TRUE : FALSE;
+    case WM_PALETTECHANGED: {
+        const LRESULT result = CMDIFrameWnd::WindowProc(msg, wParam, lParam);
+        OnPaletteChanged(reinterpret_cast<HWND>(wParam));
+        return result;
+    }
+    case WM_MENU_REFRESH_TEXTS:
+        OnRefreshMenuTexts(reinterpret_cast<HMENU>(wParam), lParam != 0);
+        return 0;
+    case WM_MENU_MAKE_OWNERDRAWN:
+        OnMakeMenuOwnerDrawn(reinterpret_cast<HMENU>(wParam));
+        return 0;
     case WM_TIMER:
         if (wParam == kEventCountTimerId) {
             RefreshEventCount();
@@ -630,6 +664,7 @@ LRESULT CMainFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         m_favWatch.OnFolderChanged();
         return 0;
     case WM_SYSCOLORCHANGE:
+        m_iconMenus.RefreshFont();
         ApplyColors();
         break;
     case WM_MEASUREITEM:

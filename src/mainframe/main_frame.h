@@ -19,6 +19,7 @@
 #include "mainframe/main_bars.h"
 #include "mainframe/menus/favorites_menu.h"
 #include "mainframe/menus/icon_menus.h"
+#include "mainframe/menus/menu_bar_watch.h"
 #include "mainframe/menus/menu_images.h"
 #include "mainframe/menus/point_menu.h"
 #include "mainframe/menus/user_tools_menu.h"
@@ -156,6 +157,21 @@ private:
     // its texts again when it closes.
     void OnEnterMenuLoop();
     void OnExitMenuLoop();
+    // The view of the active document that edits its curve, or null.
+    CView* ActiveEditorView();
+    // Drops the active editor view's selection frame, which no longer lies on its points once
+    // the window moves or changes its size.
+    void ClearSelectionFrame();
+    // The palettes: the background picture's in the document area and the active document's
+    // canvas, which takes the foreground palette while a document is active.
+    bool OnQueryNewPalette();
+    void OnPaletteChanged(HWND cause);
+    // The main frame's and the document window's menu bars.
+    bool IsMenuBar(HMENU menu) const;
+    // Writes the command texts with their shortcuts into the menu and its submenus.
+    void OnRefreshMenuTexts(HMENU menu, bool rebuild);
+    // A popup a builder made is drawn as the menus are: owner-drawn while menus show icons.
+    void OnMakeMenuOwnerDrawn(HMENU popup);
 
     std::string m_strClassName;
     CDialogFont m_fontDialog;
@@ -169,6 +185,7 @@ private:
     CEventCountPane m_eventCount;
     std::unique_ptr<CFileDropTarget> m_dropTarget;
     CBackgroundPicture m_background;
+    CMenuBarWatch m_menuBarWatch;
     CMenuImages m_menuImages;
     CIconMenus m_iconMenus;
     CFavoritesWatch m_favWatch;

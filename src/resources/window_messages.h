@@ -15,6 +15,13 @@ constexpr UINT WM_FAV_MODELREADY = WM_USER + 1010;     // 2034: a new folder mod
 constexpr UINT WM_TOOL_DROPPED = WM_USER + 1011;       // 2035: a program was dropped on the tools list
 constexpr UINT WM_CANVAS_REALIZE = WM_USER + 1014;     // 2038: realize the canvas palette
 
+// 2036: the main frame writes the command texts and shortcuts into a menu and its submenus
+// (wParam: the menu; lParam: nonzero to make every text again, not keep those already known).
+constexpr UINT WM_MENU_REFRESH_TEXTS = WM_USER + 1012;
+// 2037: the main frame draws a popup that a menu builder made as it draws the other menus
+// (wParam: the popup).
+constexpr UINT WM_MENU_MAKE_OWNERDRAWN = WM_USER + 1013;
+
 // The main frame's timer that gathers a burst of favorites folder changes into one rescan.
 constexpr UINT_PTR kFavChangeTimerId = 1000;
 constexpr UINT kFavChangeQuietMs = 500;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr UINT kFirstSystemCommand = 0xF000;
 constexpr UINT kTabLength = 4;
 constexpr int kIconWidth = 16;
 constexpr int kIconHeight = 15;
@@ -51,6 +50,13 @@ HBRUSH CheckerboardBrush() {
 
 CIconMenus::CIconMenus(const CMenuImages& images, ToolIcon toolIcon)
     : m_images(images), m_toolIcon(std::move(toolIcon)), m_checkerboard(CheckerboardBrush()) {
+    RefreshFont();
+}
+
+void CIconMenus::RefreshFont() {
+    if (m_font)
+        DeleteObject(m_font);
+    m_font = nullptr;
     NONCLIENTMETRICSA metrics{};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
@@ -74,7 +80,9 @@ void CIconMenus::MakePlain(HMENU popup) const {
         const ItemInfo item = Info(popup, i);
         if (!(item.type & MFT_OWNERDRAW) || !m_texts.contains(item.id))
             continue;
-        std::string text = TextOf(item.id);
+        std::string text = MenuItemTextAt(popup, i);
+        if (text.empty())
+            text = TextOf(item.id);
         MENUITEMINFOA info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_DATA;
@@ -88,16 +96,25 @@ void CIconMenus::MakePlain(HMENU popup) const {
 void CIconMenus::MakeOwnerDrawn(HMENU popup) {
     for (int i = 0; i < GetMenuItemCount(popup); ++i) {
         const ItemInfo item = Info(popup, i);
-        if (!IsCommandItem(item) || (item.type & MFT_OWNERDRAW))
-            continue;
-        m_texts[item.id] = MenuItemTextAt(popup, i);
-        MENUITEMINFOA info{};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_FTYPE | MIIM_DATA;
-        info.fType = item.type | MFT_OWNERDRAW;
-        info.dwItemData = item.id;
-        SetMenuItemInfoA(popup, static_cast<UINT>(i), TRUE, &info);
+        if (IsCommandItem(item) && !(item.type & MFT_OWNERDRAW))
+            ShowItem(popup, i, MenuItemTextAt(popup, i), true);
     }
+}
+
+void CIconMenus::ShowItem(HMENU menu, int position, const std::string& text, bool ownerDrawn) {
+    const ItemInfo item = Info(menu, position);
+    m_texts[item.id] = text;
+    // The item keeps its text while it is owner-drawn, so that it can be made plain again.
+    std::string buffer = text;
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = buffer.data();
+    SetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info);
+    info.fMask = MIIM_FTYPE | MIIM_DATA;
+    info.fType = ownerDrawn ? (item.type | MFT_OWNERDRAW) : (item.type & ~MFT_OWNERDRAW);
+    info.dwItemData = ownerDrawn ? item.id : 0;
+    SetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info);
 }
 
 int CIconMenus::IconColumnWidth() {
@@ -174,6 +191,18 @@ void CIconMenus::DrawMark(HDC dc, RECT column, bool radio, bool selected) const 
         DeleteDC(mark);
 }
 
+std::string CIconMenus::DrawnText(const DRAWITEMSTRUCT& item) const {
+    const auto menu = reinterpret_cast<HMENU>(item.hwndItem);
+    const int length =
+        IsMenu(menu) ? GetMenuStringA(menu, item.itemID, nullptr, 0, MF_BYCOMMAND) : 0;
+    if (length <= 0)
+        return TextOf(item.itemID);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    GetMenuStringA(menu, item.itemID, text.data(), length + 1, MF_BYCOMMAND);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
 bool CIconMenus::Draw(const DRAWITEMSTRUCT& item) const {
     if (item.CtlType != ODT_MENU || !m_texts.contains(item.itemID))
         return false;
@@ -223,7 +252,7 @@ bool CIconMenus::Draw(const DRAWITEMSTRUCT& item) const {
         FillRect(dc, &column, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
     }
 
-    const std::string text = TextOf(id);
+    const std::string text = DrawnText(item);
     const size_t tab = text.find('\t');
     const std::string left = text.substr(0, tab);
     const std::string right = tab == std::string::npos ? std::string() : text.substr(tab + 1);

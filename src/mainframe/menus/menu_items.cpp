@@ -1,5 +1,11 @@
 #include "mainframe/menus/menu_items.h"
 
+#include "resources/resource_ids.h"
+
+bool IsBuiltMenuItem(UINT id) {
+    return id >= ID_INSTRUMENT_FIRST && id <= ID_POINT_LAST;
+}
+
 bool MenuHasItem(HMENU menu, UINT first, UINT last) {
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
         const UINT id = MenuItemCommand(menu, i);

@@ -5,6 +5,13 @@
 #include <optional>
 #include <string>
 
+// Commands from here on are system commands and the window list.
+constexpr UINT kFirstSystemCommand = 0xF000;
+
+// The items the menu builders make each time their menu opens: instruments, user tools,
+// favorites, parameter names and points.
+bool IsBuiltMenuItem(UINT id);
+
 // True when an item of the menu (not of its submenus) has a command in first..last.
 bool MenuHasItem(HMENU menu, UINT first, UINT last);
 

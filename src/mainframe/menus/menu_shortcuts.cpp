@@ -3,17 +3,6 @@
 #include "mainframe/menus/menu_items.h"
 
 #include "core/menus/shortcut_text.h"
-#include "resources/resource_ids.h"
-
-namespace {
-// Commands from here on are system commands and the window list.
-constexpr UINT kFirstSystemCommand = 0xF000;
-
-bool BuiltByTheFrame(UINT id) {
-    return id >= ID_INSTRUMENT_FIRST && id <= ID_POINT_LAST;
-}
-
-} // namespace
 
 std::string SystemKeyName(std::uint16_t virtualKey) {
     const UINT scanCode = MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC);
@@ -31,7 +20,7 @@ void ApplyShortcutTexts(HMENU popup, const curvio::AcceleratorTable& table) {
         info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE;
         if (!GetMenuItemInfoA(popup, static_cast<UINT>(i), TRUE, &info) || info.hSubMenu ||
             (info.fType & (MFT_SEPARATOR | MFT_OWNERDRAW | MFT_BITMAP)) || info.wID == 0 ||
-            info.wID >= kFirstSystemCommand || BuiltByTheFrame(info.wID))
+            info.wID >= kFirstSystemCommand || IsBuiltMenuItem(info.wID))
             continue;
         const std::string text = MenuItemTextAt(popup, i);
         const std::string wanted = curvio::WithShortcut(

@@ -133,7 +133,7 @@ TEST_F(MenusTest, CommandsShowTheShortcutOfTheTableInUse) {
     // The resource module's table.
     Open(frame, edit);
     EXPECT_EQ(MenuText(edit, 0), "&Undo\tCtrl+Z");
-    EXPECT_EQ(MenuText(edit, 5), "&Remove Last Segment\tCtrl+BkSp");
+    EXPECT_EQ(MenuText(edit, 5), "Remove Last &Segment\tCtrl+BkSp");
     EXPECT_EQ(MenuText(edit, PositionOf(edit, ID_CURVE_SEND)), "Sen&d to Sequencer\tF5");
 
     // A table of the user's own: the first entry of each command counts; a key whose system
