@@ -119,25 +119,65 @@ TEST_F(IconMenusTest, ItemsAreMeasuredFromTheirTextAndDrawnWithTheirButtonsImage
         DeleteObject(picture);
 }
 
-// Saves a picture of the open popup menu from inside its loop, then closes it.
+// The picture the next open popup menu is saved to, from inside its loop, before it closes.
+std::string g_menuPicture;
+
+int g_ticksShown = 0;
+
 void CALLBACK ShootOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND menu = FindWindowA("#32768", nullptr);
     if (!menu || !IsWindowVisible(menu))
         return;
+    // The menu loop paints the popup once it waits for input: the picture is taken a tick later.
+    if (++g_ticksShown < 2)
+        return;
     KillTimer(nullptr, timer);
     UpdateWindow(menu);
     CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
-    SaveScreenshot(menu, std::string(CURVIO_TEST_OUTPUT) + "\\file_menu_icons.bmp");
+    SaveScreenshot(menu, std::string(CURVIO_TEST_OUTPUT) + "\\" + g_menuPicture);
     EndMenu();
+}
+
+// Opens the popup as the user would and saves its picture.
+void ShootMenu(HWND owner, HMENU popup, const std::string& picture) {
+    g_menuPicture = picture;
+    g_ticksShown = 0;
+    SetTimer(nullptr, 0, 50, ShootOpenMenu);
+    TrackPopupMenu(popup, TPM_LEFTALIGN, 100, 100, 0, owner, nullptr);
 }
 
 TEST_F(IconMenusTest, AnOpenMenuShowsItsIcons) {
     m_frame->m_settings.m_general.m_bIconMenus = true;
-    ShowWindow(m_frame->m_hWnd, SW_SHOW);
+    // On top of the other tests' windows, so that the picture shows the menu.
+    SetWindowPos(m_frame->m_hWnd, HWND_TOPMOST, 20, 20, 700, 500, SWP_SHOWWINDOW);
     SetForegroundWindow(m_frame->m_hWnd);
-    SetTimer(nullptr, 0, 50, ShootOpenMenu);
-    TrackPopupMenu(m_file, TPM_LEFTALIGN, 100, 100, 0, m_frame->m_hWnd, nullptr);
+    Pump();
+    ShootMenu(m_frame->m_hWnd, m_file, "file_menu_icons.bmp");
     EXPECT_TRUE(TypeOf(m_file, ID_FILE_NEW).ownerDrawn);
+}
+
+// The document's Edit menu and the Tools menu as they open over a curve document.
+class IconMenuPicturesTest : public MainFrameTest {};
+
+TEST_F(IconMenuPicturesTest, TheEditAndToolsMenusOfADocumentShowTheirIcons) {
+    UseOwnProgramFolder();
+    CCurvioDoc* doc = nullptr;
+    CMainFrame* frame = MakeFrameWithDocument(doc);
+    ASSERT_NE(frame, nullptr);
+    frame->m_settings.m_general.m_bIconMenus = true;
+    SetWindowPos(frame->m_hWnd, HWND_TOPMOST, 20, 20, 700, 500, SWP_SHOWWINDOW);
+    SetForegroundWindow(frame->m_hWnd);
+    Pump();
+    HMENU bar = GetMenu(frame->m_hWnd);
+    HMENU edit = curvio::test::PopupWith(bar, ID_EDIT_UNDO);
+    HMENU tools = curvio::test::PopupWith(bar, ID_INSTRUMENT_SETUP);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(tools, nullptr);
+    ShootMenu(frame->m_hWnd, edit, "edit_menu_icons.bmp");
+    ShootMenu(frame->m_hWnd, tools, "tools_menu_icons.bmp");
+    EXPECT_TRUE(TypeOf(edit, ID_EDIT_UNDO).ownerDrawn);
+    EXPECT_TRUE(TypeOf(tools, ID_INSTRUMENT_SETUP).ownerDrawn);
+    DestroyFrame(frame);
 }
 
 } // namespace
