@@ -55,6 +55,9 @@ bool CFavoriteFrame::Create() {
 int CFavoriteFrame::OnCreate(CREATESTRUCTA* create) {
     // No fill runs before the list exists.
     SetEvent(m_host.FavoritesWatch().Events().listIdle);
+    // Every model from here on is announced: the tree reads the one before while it is made.
+    if (CFavTreeThread* watcher = m_host.FavoritesWatch().Watcher())
+        watcher->SetFavoritesFrame(m_hWnd);
     SetTopmost(m_host.IsTopmost());
     AppendMenus();
     if (!m_infoBar.Create(m_hWnd, IDD_FAV_INFOBAR, CBRS_ALIGN_TOP, IDW_FAV_INFOBAR))
@@ -271,6 +274,8 @@ LRESULT CFavoriteFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     case WM_DESTROY: {
+        if (CFavTreeThread* watcher = m_host.FavoritesWatch().Watcher())
+            watcher->SetFavoritesFrame(nullptr);
         const LRESULT result = CFrameWnd::WindowProc(msg, wParam, lParam);
         if (m_splitter.m_hWnd)
             m_host.Layout().m_cxFavTree = m_splitter.GetColumnWidth(0);

@@ -65,17 +65,6 @@ HIMAGELIST CreateFavTreeImageList(HICON programIcon, const std::string& folder) 
     return images;
 }
 
-std::string TreeItemText(HWND tree, HTREEITEM item) {
-    char text[MAX_PATH + 1] = {};
-    TVITEMA query{};
-    query.mask = TVIF_TEXT;
-    query.hItem = item;
-    query.pszText = text;
-    query.cchTextMax = sizeof text;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
-    return text;
-}
-
 std::vector<std::string> LabelsBelowRoot(HWND tree, HTREEITEM item) {
     std::vector<std::string> labels;
     for (; item && TreeView_GetParent(tree, item); item = TreeView_GetParent(tree, item)) {

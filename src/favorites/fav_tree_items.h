@@ -2,6 +2,7 @@
 // The folder tree control's items over the favorites model: the root item and the model's
 // folders below it, rebuilt from a new model with the expanded folders, the selection and the
 // scroll positions kept where the folders are still there.
+#include "common/tree_item_text.h"
 #include "core/favorites/fav_model.h"
 
 #include <windows.h>
@@ -27,5 +28,3 @@ void RebuildFolderTree(HWND tree, const curvio::CFavNode& root, const std::strin
 
 // The labels from the root item's child down to `item`; empty for the root item.
 std::vector<std::string> LabelsBelowRoot(HWND tree, HTREEITEM item);
-
-std::string TreeItemText(HWND tree, HTREEITEM item);

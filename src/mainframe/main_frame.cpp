@@ -112,6 +112,11 @@ CMainFrame::CMainFrame()
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();
     });
+    MapCommand(ID_VIEW_FAVORITES, [this] { m_favWindow.Toggle(); });
+    MapUpdate(ID_VIEW_FAVORITES, [this](CCmdUI& ui) {
+        ui.Enable(true);
+        ui.SetCheck(m_favWindow.IsOpen() ? 1 : 0);
+    });
     MapCommand(ID_NEXT_PANE, [this] { OnCyclePane(true); });
     MapCommand(ID_PREV_PANE, [this] { OnCyclePane(false); });
     std::vector<ControlNotify> notifications =
@@ -200,6 +205,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
 
 void CMainFrame::OnDestroy() {
     KillTimer(m_hWnd, kEventCountTimerId);
+    // The favorites window's list thread ends with it, before the watcher that waits for it.
+    m_favWindow.Destroy();
     m_favWatch.Stop();
     if (m_dropTarget)
         m_dropTarget->Revoke();
@@ -467,10 +474,11 @@ void CMainFrame::OnAlwaysOnTop() {
     SetWindowPos(m_hWnd, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_settings.m_layout.m_bAlwaysOnTop = topmost;
+    m_favWindow.SetTopmost(topmost);
 }
 
 void CMainFrame::OnCyclePane(bool forward) {
-    if (GetActiveWindow() != m_hWnd)
+    if (m_favWindow.CyclePanes(forward) || GetActiveWindow() != m_hWnd)
         return;
     CFrameWnd* active = GetActiveFrame();
     CView* view = active && active != this ? active->GetActiveView() : nullptr;
@@ -516,6 +524,9 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 void CMainFrame::OnClose() {
+    if (m_favWindow.KeepsMainWindowOpen())
+        return;
+    m_favWindow.Close();
     // The settings and the bar state are written before the documents are asked to close, so
     // they are kept even when the user then cancels the close.
     m_settings.WriteAtClose(IsZoomed(m_hWnd) != FALSE, GetProgramApp()->m_dwResourceVersion);

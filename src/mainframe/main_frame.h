@@ -14,6 +14,7 @@
 #include "mainframe/background_picture.h"
 #include "mainframe/instruments/instrument_display.h"
 #include "mainframe/event_count_pane.h"
+#include "mainframe/favorites_window.h"
 #include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/menus/icon_menus.h"
@@ -84,6 +85,8 @@ public:
     CMainBars& Bars() { return m_bars; }
     // The favorites model, its watcher thread and the events that order its rescans.
     CFavoritesWatch& FavoritesWatch() { return m_favWatch; }
+    // The favorites window while it is open, and what it asks of the main window.
+    CFavoritesWindow& FavoritesWindow() { return m_favWindow; }
     CBarSite* Site() const { return m_site.get(); }
     // Accepts file lists that hold a curve document; null before the window exists.
     CFileDropTarget* DropTarget() const { return m_dropTarget.get(); }
@@ -165,4 +168,5 @@ private:
     CMenuImages m_menuImages;
     CIconMenus m_iconMenus;
     CFavoritesWatch m_favWatch;
+    CFavoritesWindow m_favWindow{*this};
 };

@@ -1,0 +1,117 @@
+#include "fav_window_fixture.h"
+
+#include "framework/system/resource_module.h"
+#include "windows_path.h"
+
+namespace curvio::test {
+
+HMODULE FavWindowTest::s_resources = nullptr;
+
+namespace {
+
+// Reads the enabled state an update handler gives.
+class CEnableProbe : public CCmdUI {
+public:
+    explicit CEnableProbe(UINT id) : CCmdUI(id) {}
+    void Enable(bool on) override {
+        enabled = on;
+        m_bEnableChanged = true;
+    }
+    void SetCheck(int) override {}
+    bool enabled = false;
+};
+
+} // namespace
+
+void FavWindowTest::SetUpTestSuite() {
+    s_resources =
+        LoadLibraryExA(WindowsPath(CURVIO_RESOURCES).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(s_resources, nullptr);
+    SetResourceHandle(s_resources);
+}
+
+void FavWindowTest::TearDownTestSuite() {
+    SetResourceHandle(nullptr);
+    FreeLibrary(s_resources);
+}
+
+void FavWindowTest::SetUp() {
+    m_program.MakeFolder("favorite");
+    m_host = std::make_unique<FakeFavoritesHost>(m_mainWindow.Window());
+    m_mainWindow.onMessage = [this](UINT message, WPARAM wParam) {
+        if (message == WM_FAV_FOLDERCHANGED)
+            m_host->watch.OnFolderChanged();
+        else if (message == WM_TIMER)
+            m_host->watch.OnTimer(wParam);
+    };
+    ASSERT_TRUE(m_host->watch.Start(m_mainWindow.Window(), Root()));
+}
+
+void FavWindowTest::TearDown() {
+    if (m_host->frame)
+        m_host->frame->DestroyWindow();
+    m_host->watch.Stop();
+    m_host.reset();
+}
+
+bool FavWindowTest::Open() {
+    auto* frame = new CFavoriteFrame(*m_host);
+    if (!frame->Create()) {
+        delete frame;
+        return false;
+    }
+    m_host->frame = frame;
+    SetForegroundWindow(frame->m_hWnd);
+    return true;
+}
+
+void FavWindowTest::Close() {
+    if (m_host->frame)
+        m_host->frame->SendMessage(WM_CLOSE);
+}
+
+HTREEITEM FindTreeItem(HWND tree, const std::vector<std::string>& labels) {
+    HTREEITEM item = TreeView_GetRoot(tree);
+    for (const std::string& label : labels) {
+        HTREEITEM child = item ? TreeView_GetChild(tree, item) : nullptr;
+        while (child && TreeItemText(tree, child) != label)
+            child = TreeView_GetNextSibling(tree, child);
+        item = child;
+    }
+    return item;
+}
+
+bool FavWindowTest::SelectFolder(const std::vector<std::string>& labels) {
+    const HTREEITEM item = FindTreeItem(TreeWnd(), labels);
+    return item && TreeView_SelectItem(TreeWnd(), item);
+}
+
+bool FavWindowTest::WaitForFolder(const std::vector<std::string>& labels, bool present) {
+    return WaitUntil(20000, [&] {
+        return (m_host->frame && FindTreeItem(TreeWnd(), labels) != nullptr) == present;
+    });
+}
+
+int FavWindowTest::ListCount() const {
+    return static_cast<int>(SendMessageA(ListWnd(), LB_GETCOUNT, 0, 0));
+}
+
+bool FavWindowTest::WaitForList(int count) {
+    return WaitUntil(20000, [&] {
+        return WaitForSingleObject(m_host->watch.Events().listIdle, 0) == WAIT_OBJECT_0 &&
+               IsWindowEnabled(ListWnd()) && ListCount() == count;
+    });
+}
+
+bool FavWindowTest::Enabled(UINT id) {
+    CEnableProbe probe(id);
+    if (!m_host->frame->RouteCommand(id, CmdRequest::Update, &probe) || !probe.m_bEnableChanged)
+        return m_host->frame->RouteCommand(id, CmdRequest::Probe, nullptr);
+    return probe.enabled;
+}
+
+void FavWindowTest::Command(UINT id) {
+    m_host->frame->SendMessage(WM_COMMAND, id);
+}
+
+} // namespace curvio::test
