@@ -86,10 +86,20 @@ bool FavWindowTest::SelectFolder(const std::vector<std::string>& labels) {
     return item && TreeView_SelectItem(TreeWnd(), item);
 }
 
-bool FavWindowTest::WaitForFolder(const std::vector<std::string>& labels, bool present) {
-    return WaitUntil(20000, [&] {
-        return (m_host->frame && FindTreeItem(TreeWnd(), labels) != nullptr) == present;
-    });
+::testing::AssertionResult FavWindowTest::WaitForFolder(const std::vector<std::string>& labels,
+                                                        bool present) {
+    if (WaitUntil(20000, [&] {
+            return (m_host->frame && FindTreeItem(TreeWnd(), labels) != nullptr) == present;
+        }))
+        return ::testing::AssertionSuccess();
+    // What the watcher did, to tell a lost change from a lost model.
+    size_t folders = 0;
+    m_host->watch.Watcher()->ReadModel(
+        [&](const CFavNode& root) { folders = root.m_children.size(); });
+    return ::testing::AssertionFailure()
+           << "changes " << m_mainWindow.Count(WM_FAV_FOLDERCHANGED) << ", timers "
+           << m_mainWindow.Count(WM_TIMER) << ", model folders " << folders << ", tree items "
+           << TreeView_GetCount(TreeWnd());
 }
 
 int FavWindowTest::ListCount() const {

@@ -106,7 +106,8 @@ protected:
     // Selects the folder item with the labels below the root (none: the root item).
     bool SelectFolder(const std::vector<std::string>& labels);
     // Waits until the tree shows an item at these labels, or no longer does.
-    bool WaitForFolder(const std::vector<std::string>& labels, bool present = true);
+    ::testing::AssertionResult WaitForFolder(const std::vector<std::string>& labels,
+                                             bool present = true);
     // Waits until the list has filled and shows `count` documents.
     bool WaitForList(int count);
     int ListCount() const;
