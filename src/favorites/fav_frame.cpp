@@ -6,6 +6,7 @@
 #include "favorites/fav_watch.h"
 #include "favorites/fav_zoom.h"
 #include "framework/system/resource_module.h"
+#include "framework/window/context_help.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
@@ -184,6 +185,10 @@ void CFavoriteFrame::MapCommands() {
     });
     MapUpdate(ID_FAV_OPEN,
               [this](CCmdUI& ui) { ui.Enable(ListView() && ListView()->SelectedDocument()); });
+    // Help for the window (F1) opens the topic the window shares with its information bar.
+    MapCommand(ID_HELP, [this] {
+        ShowHelp(static_cast<DWORD>(kHelpIdResourceBase + IDD_FAV_INFOBAR), HELP_CONTEXT);
+    });
     MapCommand(ID_FAV_INFOBAR, [this] { OnToggleInfoBar(); });
     MapUpdate(ID_FAV_INFOBAR, [this](CCmdUI& ui) {
         ui.Enable(true);

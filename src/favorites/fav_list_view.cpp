@@ -275,12 +275,10 @@ LRESULT CFavoriteListBoxView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         OnSysColorChange();
         break;
     case WM_SIZE: {
+        // The list box moves what it shows when its size changes its scroll range, and parts
+        // of the entries would be left where they were: everything is drawn again.
         const LRESULT result = CCtrlView::WindowProc(msg, wParam, lParam);
-        const int scroll = GetScrollPos(m_hWnd, SB_HORZ);
-        if (scroll != m_lastHScroll) {
-            m_lastHScroll = scroll;
-            InvalidateRect(m_hWnd, nullptr, TRUE);
-        }
+        InvalidateRect(m_hWnd, nullptr, TRUE);
         return result;
     }
     case WM_SETFOCUS:

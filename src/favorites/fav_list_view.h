@@ -46,6 +46,5 @@ private:
     std::string m_strFolder;
     std::unique_ptr<CFavListThread> m_thread;
     std::unique_ptr<CFavDropTarget> m_dropTarget;
-    int m_lastHScroll = 0;
     bool m_bKeyboardMenu = false;
 };

@@ -44,7 +44,6 @@ void FavWindowTest::SetUp() {
         else if (message == WM_TIMER)
             m_host->watch.OnTimer(wParam);
     };
-    ASSERT_TRUE(m_host->watch.Start(m_mainWindow.Window(), Root()));
 }
 
 void FavWindowTest::TearDown() {
@@ -55,6 +54,11 @@ void FavWindowTest::TearDown() {
 }
 
 bool FavWindowTest::Open() {
+    // The watcher starts with the first window, as the program's starts before anyone opens
+    // the window: what the test made on disk before is in the first model. (Wine watches the
+    // sub-folders of a new watch only a while after it began, and would miss them.)
+    if (!m_host->watch.Watcher() && !m_host->watch.Start(m_mainWindow.Window(), Root()))
+        return false;
     auto* frame = new CFavoriteFrame(*m_host);
     if (!frame->Create()) {
         delete frame;

@@ -95,7 +95,8 @@ protected:
     // The favorites folder of the test's program folder.
     std::string Root() const { return m_program / "favorite"; }
     std::string Path(const std::string& relative) const { return Root() + "\\" + relative; }
-    // Opens the favorites window over the watcher; false when it cannot be made.
+    // Opens the favorites window (and starts the watcher with the first one); false when it
+    // cannot be made.
     bool Open();
     // Closes it as the user does and waits until it is gone.
     void Close();
