@@ -3,13 +3,11 @@
 #include "common/clipboard_format.h"
 #include "favorites/fav_info_texts.h"
 #include "favorites/fav_menus.h"
-#include "favorites/fav_splitter.h"
 #include "favorites/fav_transfer_ops.h"
 #include "favorites/fav_tree_view.h"
 #include "favorites/fav_watch.h"
 #include "favorites/fav_zoom.h"
 #include "favorites/system_code_page.h"
-#include "framework/docview/frame_wnd.h"
 #include "framework/system/resource_module.h"
 #include "framework/system/wait_cursor.h"
 #include "resources/resource_ids.h"
@@ -30,22 +28,22 @@ const CFavThumbnail* ThumbnailOf(HWND list, int index) {
 } // namespace
 
 CFavoriteListBoxView::CFavoriteListBoxView(IFavoritesHost& host)
-    : CCtrlView("LISTBOX", kListStyle), m_host(host) {
+    : CFavoritePaneView("LISTBOX", kListStyle), m_host(host) {
     m_look.codePage = SystemCodePageText();
     MapCommand(ID_FAV_COPY, [this] {
         if (const std::optional<std::string> path = SelectedDocument())
-            CopyDocumentToClipboard(GetAncestor(m_hWnd, GA_ROOT), CurvioClipboardFormat(), *path);
+            CopyDocumentToClipboard(FavoritesFrame(), CurvioClipboardFormat(), *path);
     });
     MapCommand(ID_FAV_CUT, [this] {
         if (const std::optional<std::string> path = SelectedDocument())
-            CutDocumentToClipboard(GetAncestor(m_hWnd, GA_ROOT), CurvioClipboardFormat(), *path);
+            CutDocumentToClipboard(FavoritesFrame(), CurvioClipboardFormat(), *path);
     });
     for (UINT id : {ID_FAV_COPY, ID_FAV_CUT})
         MapUpdate(id, [this](CCmdUI& ui) { ui.Enable(SelectedDocument().has_value()); });
     MapCommand(ID_FAV_PASTE, [this] {
         if (const std::optional<std::string> folder = TreeFolder()) {
             CWaitCursor wait;
-            PasteIntoFolder(GetAncestor(m_hWnd, GA_ROOT), CurvioClipboardFormat(), *folder,
+            PasteIntoFolder(FavoritesFrame(), CurvioClipboardFormat(), *folder,
                             ResourceCopyNamePrefixes(), m_look.codePage);
         }
     });
@@ -67,7 +65,7 @@ bool CFavoriteListBoxView::OnControlCreated() {
         return m_strFolder;
     };
     site.documentsOnly = true;
-    site.owner = GetAncestor(m_hWnd, GA_ROOT);
+    site.owner = FavoritesFrame();
     m_dropTarget = std::make_unique<CFavDropTarget>(m_hWnd, std::move(site), m_look.codePage);
     m_dropTarget->Register();
     m_look.colors = CurrentFavListColors();
@@ -95,7 +93,7 @@ void CFavoriteListBoxView::OnDestroy() {
         m_dropTarget->Revoke();
     if (m_host.ViewWindows().list == m_hWnd)
         m_host.ViewWindows().list = nullptr;
-    CCtrlView::OnDestroy();
+    CFavoritePaneView::OnDestroy();
 }
 
 void CFavoriteListBoxView::ShowFolder(const std::string& folder) {
@@ -117,8 +115,7 @@ void CFavoriteListBoxView::UpdateInfoBar() {
     const LRESULT selected = ::SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0);
     const CFavThumbnail* thumbnail =
         selected == LB_ERR ? nullptr : ThumbnailOf(m_hWnd, static_cast<int>(selected));
-    ShowFavInfoTexts(GetAncestor(m_hWnd, GA_ROOT),
-                     InfoBarTextsOf(thumbnail ? &thumbnail->Summary() : nullptr));
+    ShowFavInfoTexts(FavoritesFrame(), InfoBarTextsOf(thumbnail ? &thumbnail->Summary() : nullptr));
 }
 
 bool CFavoriteListBoxView::OpenSelectedDocument() {
@@ -142,25 +139,11 @@ int CFavoriteListBoxView::ItemAt(POINT client) const {
     return index < ::SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0) ? index : -1;
 }
 
-bool CFavoriteListBoxView::OnKeyDown(UINT key) {
-    const HWND frame = GetAncestor(m_hWnd, GA_ROOT);
-    switch (key) {
-    case VK_TAB:
-        if (CFavoriteSplitterWnd* splitter = FavSplitterOf(m_hWnd))
-            splitter->ActivateNextPane(GetKeyState(VK_SHIFT) >= 0);
-        return true;
-    case VK_RETURN:
-        OpenSelectedDocument();
-        return true;
-    case VK_DELETE:
-        ::SendMessageA(frame, WM_COMMAND, ID_FAV_DELETE, 0);
-        return true;
-    case VK_APPS:
-        m_bKeyboardMenu = true;
+bool CFavoriteListBoxView::OnViewKey(UINT key) {
+    if (key != VK_RETURN)
         return false;
-    default:
-        return false;
-    }
+    OpenSelectedDocument();
+    return true;
 }
 
 void CFavoriteListBoxView::OnContextMenu(POINT screen, bool keyboard) {
@@ -185,7 +168,7 @@ void CFavoriteListBoxView::OnContextMenu(POINT screen, bool keyboard) {
             UpdateInfoBar();
         }
     }
-    TrackSharedFavMenu(kFavDocumentMenu, screen, GetAncestor(m_hWnd, GA_ROOT), [](HMENU menu) {
+    TrackSharedFavMenu(kFavDocumentMenu, screen, FavoritesFrame(), [](HMENU menu) {
         const std::string title = LoadResString(IDS_FAV_SIZE_MENU);
         InsertMenuA(menu, 2, MF_BYPOSITION | MF_POPUP,
                     reinterpret_cast<UINT_PTR>(CreateFavSizeMenu()), title.c_str());
@@ -221,7 +204,7 @@ LRESULT CFavoriteListBoxView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_REFLECT_BASE + WM_DELETEITEM:
         DeleteFavEntry(*reinterpret_cast<const DELETEITEMSTRUCT*>(lParam));
-        ShowFavInfoTexts(GetAncestor(m_hWnd, GA_ROOT), {});
+        ShowFavInfoTexts(FavoritesFrame(), {});
         return TRUE;
     case WM_REFLECT_BASE + WM_COMMAND:
         if (HIWORD(wParam) == LBN_SELCHANGE)
@@ -242,33 +225,9 @@ LRESULT CFavoriteListBoxView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         if (ItemAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) < 0)
             break;
         if (GetKeyState(VK_MENU) < 0)
-            ::SendMessageA(GetAncestor(m_hWnd, GA_ROOT), WM_COMMAND, ID_FAV_PROPERTIES, 0);
+            ::SendMessageA(FavoritesFrame(), WM_COMMAND, ID_FAV_PROPERTIES, 0);
         else
             OpenSelectedDocument();
-        return 0;
-    }
-    case WM_KEYDOWN:
-        if (OnKeyDown(static_cast<UINT>(wParam)))
-            return 0;
-        break;
-    case WM_CHAR:
-        if (wParam == '\t' || wParam == '\r')
-            return 0; // handled as keys already
-        break;
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_RETURN) {
-            ::SendMessageA(GetAncestor(m_hWnd, GA_ROOT), WM_COMMAND, ID_FAV_PROPERTIES, 0);
-            return 0;
-        }
-        break;
-    case WM_SYSCHAR:
-        if (wParam == '\r')
-            return 0;
-        break;
-    case WM_CONTEXTMENU: {
-        const bool keyboard = m_bKeyboardMenu || lParam == -1;
-        m_bKeyboardMenu = false;
-        OnContextMenu(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, keyboard);
         return 0;
     }
     case WM_SYSCOLORCHANGE:
@@ -277,16 +236,12 @@ LRESULT CFavoriteListBoxView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SIZE: {
         // The list box moves what it shows when its size changes its scroll range, and parts
         // of the entries would be left where they were: everything is drawn again.
-        const LRESULT result = CCtrlView::WindowProc(msg, wParam, lParam);
+        const LRESULT result = CFavoritePaneView::WindowProc(msg, wParam, lParam);
         InvalidateRect(m_hWnd, nullptr, TRUE);
         return result;
     }
-    case WM_SETFOCUS:
-        if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() != this)
-            frame->SetActiveView(this);
-        break;
     default:
         break;
     }
-    return CCtrlView::WindowProc(msg, wParam, lParam);
+    return CFavoritePaneView::WindowProc(msg, wParam, lParam);
 }

@@ -3,18 +3,17 @@
 // tree, each a name line above its thumbnail, filled by the list thread at the current size.
 // A document opens with a double click or Enter, is dragged out with the left button, and goes
 // to and from the clipboard; documents dropped on the list go into its folder.
-#include "framework/docview/ctrl_view.h"
-
 #include "favorites/fav_drop_target.h"
 #include "favorites/fav_list_draw.h"
 #include "favorites/fav_list_thread.h"
+#include "favorites/fav_pane_view.h"
 #include "favorites/favorites_host.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class CFavoriteListBoxView : public CCtrlView {
+class CFavoriteListBoxView : public CFavoritePaneView {
 public:
     explicit CFavoriteListBoxView(IFavoritesHost& host);
 
@@ -35,8 +34,8 @@ private:
     void ShowFolder(const std::string& folder);
     void UpdateInfoBar();
     int ItemAt(POINT client) const;
-    bool OnKeyDown(UINT key);
-    void OnContextMenu(POINT screen, bool keyboard);
+    bool OnViewKey(UINT key) override;
+    void OnContextMenu(POINT screen, bool keyboard) override;
     void OnSysColorChange();
     // The folder of the tree's selection, when it names an existing directory.
     std::optional<std::string> TreeFolder() const;
@@ -46,5 +45,4 @@ private:
     std::string m_strFolder;
     std::unique_ptr<CFavListThread> m_thread;
     std::unique_ptr<CFavDropTarget> m_dropTarget;
-    bool m_bKeyboardMenu = false;
 };

@@ -3,31 +3,27 @@
 #include "common/clipboard_format.h"
 #include "favorites/fav_info_texts.h"
 #include "favorites/fav_menus.h"
-#include "favorites/fav_splitter.h"
 #include "favorites/fav_transfer_ops.h"
 #include "favorites/fav_tree_items.h"
 #include "favorites/fav_watch.h"
 #include "favorites/system_code_page.h"
-#include "framework/docview/frame_wnd.h"
 #include "framework/system/resource_module.h"
 #include "framework/system/wait_cursor.h"
 #include "resources/resource_ids.h"
 #include "resources/window_messages.h"
 
-#include <windowsx.h>
-
 CFavoriteTreeView::CFavoriteTreeView(IFavoritesHost& host)
-    : CCtrlView(WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS), m_host(host),
-      m_codePage(SystemCodePageText()) {
+    : CFavoritePaneView(WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS),
+      m_host(host), m_codePage(SystemCodePageText()) {
     MapCommand(ID_FAV_COPY, [this] {
         if (const std::optional<std::string> folder = SelectedFolder())
-            CopyFolderToClipboard(GetAncestor(m_hWnd, GA_ROOT), *folder);
+            CopyFolderToClipboard(FavoritesFrame(), *folder);
     });
     MapUpdate(ID_FAV_COPY, [this](CCmdUI& ui) { ui.Enable(SelectedFolder().has_value()); });
     MapCommand(ID_FAV_PASTE, [this] {
         if (const std::optional<std::string> folder = SelectedFolder()) {
             CWaitCursor wait;
-            PasteIntoFolder(GetAncestor(m_hWnd, GA_ROOT), CurvioClipboardFormat(), *folder,
+            PasteIntoFolder(FavoritesFrame(), CurvioClipboardFormat(), *folder,
                             ResourceCopyNamePrefixes(), m_codePage);
         }
     });
@@ -44,7 +40,7 @@ FavTreeSite CFavoriteTreeView::Site() const {
         return watcher ? watcher->GetRootPath() : std::string();
     };
     site.codePage = m_codePage;
-    site.owner = GetAncestor(m_hWnd, GA_ROOT);
+    site.owner = FavoritesFrame();
     site.showFolder = [&host = m_host](const std::string& folder) {
         if (const HWND list = host.ViewWindows().list)
             ::SendMessageA(list, WM_FAVLIST_SHOWFOLDER, 0,
@@ -69,7 +65,7 @@ void CFavoriteTreeView::OnDestroy() {
         m_dropTarget->Revoke();
     if (m_host.ViewWindows().tree == m_hWnd)
         m_host.ViewWindows().tree = nullptr;
-    CCtrlView::OnDestroy();
+    CFavoritePaneView::OnDestroy();
 }
 
 void CFavoriteTreeView::Rebuild() {
@@ -124,26 +120,12 @@ LRESULT CFavoriteTreeView::OnReflectedNotify(const NMHDR& header) {
     return 0;
 }
 
-bool CFavoriteTreeView::OnKeyDown(UINT key) {
-    const HWND frame = GetAncestor(m_hWnd, GA_ROOT);
-    switch (key) {
-    case VK_TAB:
-        if (CFavoriteSplitterWnd* splitter = FavSplitterOf(m_hWnd))
-            splitter->ActivateNextPane(GetKeyState(VK_SHIFT) >= 0);
-        return true;
-    case VK_DELETE:
-        ::SendMessageA(frame, WM_COMMAND, ID_FAV_DELETE, 0);
-        return true;
-    case VK_F2:
-        if (const HTREEITEM selected = TreeView_GetSelection(m_hWnd))
-            TreeView_EditLabel(m_hWnd, selected);
-        return true;
-    case VK_APPS:
-        m_bKeyboardMenu = true;
+bool CFavoriteTreeView::OnViewKey(UINT key) {
+    if (key != VK_F2)
         return false;
-    default:
-        return false;
-    }
+    if (const HTREEITEM selected = TreeView_GetSelection(m_hWnd))
+        TreeView_EditLabel(m_hWnd, selected);
+    return true;
 }
 
 void CFavoriteTreeView::OnContextMenu(POINT screen, bool keyboard) {
@@ -165,7 +147,7 @@ void CFavoriteTreeView::OnContextMenu(POINT screen, bool keyboard) {
         TreeView_SelectItem(m_hWnd, item);
     }
     const bool root = !TreeView_GetParent(m_hWnd, item);
-    TrackSharedFavMenu(kFavFolderMenu, screen, GetAncestor(m_hWnd, GA_ROOT), [root](HMENU menu) {
+    TrackSharedFavMenu(kFavFolderMenu, screen, FavoritesFrame(), [root](HMENU menu) {
         if (root) {
             EnableMenuItem(menu, ID_FAV_DELETE, MF_BYCOMMAND | MF_GRAYED);
             EnableMenuItem(menu, ID_FAV_RENAME, MF_BYCOMMAND | MF_GRAYED);
@@ -180,36 +162,8 @@ LRESULT CFavoriteTreeView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 1;
     case WM_REFLECT_BASE + WM_NOTIFY:
         return OnReflectedNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_KEYDOWN:
-        if (OnKeyDown(static_cast<UINT>(wParam)))
-            return 0;
-        break;
-    case WM_CHAR:
-        if (wParam == '\t')
-            return 0; // Tab moved the focus already
-        break;
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_RETURN) {
-            ::SendMessageA(GetAncestor(m_hWnd, GA_ROOT), WM_COMMAND, ID_FAV_PROPERTIES, 0);
-            return 0;
-        }
-        break;
-    case WM_SYSCHAR:
-        if (wParam == '\r')
-            return 0;
-        break;
-    case WM_CONTEXTMENU: {
-        const bool keyboard = m_bKeyboardMenu || lParam == -1;
-        m_bKeyboardMenu = false;
-        OnContextMenu(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, keyboard);
-        return 0;
-    }
-    case WM_SETFOCUS:
-        if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() != this)
-            frame->SetActiveView(this);
-        break;
     default:
         break;
     }
-    return CCtrlView::WindowProc(msg, wParam, lParam);
+    return CFavoritePaneView::WindowProc(msg, wParam, lParam);
 }

@@ -3,9 +3,8 @@
 // below it, rebuilt from every new model. Selecting a folder shows its documents in the list;
 // its folders can be renamed in place, dragged out, copied to the clipboard, and take files
 // dropped or pasted on them.
-#include "framework/docview/ctrl_view.h"
-
 #include "favorites/fav_drop_target.h"
+#include "favorites/fav_pane_view.h"
 #include "favorites/fav_tree_notify.h"
 #include "favorites/favorites_host.h"
 
@@ -13,7 +12,7 @@
 #include <optional>
 #include <string>
 
-class CFavoriteTreeView : public CCtrlView {
+class CFavoriteTreeView : public CFavoritePaneView {
 public:
     explicit CFavoriteTreeView(IFavoritesHost& host);
 
@@ -37,12 +36,11 @@ protected:
 private:
     FavTreeSite Site() const;
     LRESULT OnReflectedNotify(const NMHDR& header);
-    bool OnKeyDown(UINT key);
-    void OnContextMenu(POINT screen, bool keyboard);
+    bool OnViewKey(UINT key) override;
+    void OnContextMenu(POINT screen, bool keyboard) override;
 
     IFavoritesHost& m_host;
     curvio::CodePageText m_codePage;
     std::unique_ptr<CFavTreeNotifications> m_notify;
     std::unique_ptr<CFavDropTarget> m_dropTarget;
-    bool m_bKeyboardMenu = false;
 };

@@ -3,27 +3,14 @@
 // the same bytes; cutting removes the original once the copy is on the clipboard.
 #include "fav_window_fixture.h"
 
+#include "win/support/key_held.h"
+
 #include "resources/resource_ids.h"
 
 #include <gtest/gtest.h>
 
 namespace curvio::test {
 namespace {
-
-// Holds Ctrl down in this thread's key state while it lives.
-class CtrlHeld {
-public:
-    CtrlHeld() { Set(0x80); }
-    ~CtrlHeld() { Set(0); }
-
-private:
-    static void Set(BYTE state) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = state;
-        SetKeyboardState(keys);
-    }
-};
 
 // A key press as the message loop hands it to the favorites window first.
 void PressKey(CFavoriteFrame& frame, HWND target, UINT key) {
@@ -60,14 +47,14 @@ TEST_F(FavWindowTest, ACopiedDocumentPastesAsTheSameBytesAndACutOneLeavesItsFold
     SetFocus(ListWnd());
     const std::string bytes = FileContent(Path("Bass\\Ramp.cvd"));
     {
-        CtrlHeld ctrl;
+        KeyHeld ctrl(VK_CONTROL);
         PressKey(*m_host->frame, ListWnd(), 'X');
     }
     EXPECT_FALSE(FileExists(Path("Bass\\Ramp.cvd")));
     ASSERT_TRUE(SelectFolder({}));
     SetFocus(TreeWnd());
     {
-        CtrlHeld ctrl;
+        KeyHeld ctrl(VK_CONTROL);
         PressKey(*m_host->frame, TreeWnd(), 'V');
     }
     EXPECT_EQ(FileContent(Path("Ramp.cvd")), bytes);

@@ -1,27 +1,12 @@
 #include "fav_window_fixture.h"
 
 #include "framework/system/resource_module.h"
+#include "win/support/cmd_ui_probe.h"
 #include "windows_path.h"
 
 namespace curvio::test {
 
 HMODULE FavWindowTest::s_resources = nullptr;
-
-namespace {
-
-// Reads the enabled state an update handler gives.
-class CEnableProbe : public CCmdUI {
-public:
-    explicit CEnableProbe(UINT id) : CCmdUI(id) {}
-    void Enable(bool on) override {
-        enabled = on;
-        m_bEnableChanged = true;
-    }
-    void SetCheck(int) override {}
-    bool enabled = false;
-};
-
-} // namespace
 
 void FavWindowTest::SetUpTestSuite() {
     s_resources =
@@ -118,7 +103,7 @@ bool FavWindowTest::WaitForList(int count) {
 }
 
 bool FavWindowTest::Enabled(UINT id) {
-    CEnableProbe probe(id);
+    CCmdUIProbe probe(id);
     if (!m_host->frame->RouteCommand(id, CmdRequest::Update, &probe) || !probe.m_bEnableChanged)
         return m_host->frame->RouteCommand(id, CmdRequest::Probe, nullptr);
     return probe.enabled;

@@ -3,6 +3,8 @@
 // and the list follow through the watcher.
 #include "fav_window_fixture.h"
 
+#include "win/support/key_held.h"
+
 #include "win/support/answered_boxes.h"
 #include "win/support/dialog_driver.h"
 
@@ -14,21 +16,6 @@
 
 namespace curvio::test {
 namespace {
-
-// Holds Shift down in this thread's key state while it lives.
-class ShiftHeld {
-public:
-    ShiftHeld() { Set(0x80); }
-    ~ShiftHeld() { Set(0); }
-
-private:
-    static void Set(BYTE state) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = state;
-        SetKeyboardState(keys);
-    }
-};
 
 // The shell asks before it deletes: the next dialog is answered with Yes.
 void ConfirmShellQuestion() {
@@ -304,7 +291,7 @@ TEST_F(FavWindowTest, MoveCopyAndDeleteChangeTheDiskAndTheViewsFollow) {
     // Delete with Shift held: the document and then the folder Old are gone for good.
     SendMessageA(ListWnd(), LB_SETCURSEL, 0, 0);
     {
-        ShiftHeld shift;
+        KeyHeld shift(VK_SHIFT);
         ConfirmShellQuestion();
         SendMessageA(ListWnd(), WM_KEYDOWN, VK_DELETE, 0);
     }
@@ -313,7 +300,7 @@ TEST_F(FavWindowTest, MoveCopyAndDeleteChangeTheDiskAndTheViewsFollow) {
     ASSERT_TRUE(SelectFolder({"Old"}));
     SetFocus(TreeWnd());
     {
-        ShiftHeld shift;
+        KeyHeld shift(VK_SHIFT);
         ConfirmShellQuestion();
         Command(ID_FAV_DELETE);
     }

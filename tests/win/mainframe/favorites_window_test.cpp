@@ -4,6 +4,7 @@
 // dialog is up, and ends the favorites window at its own end.
 #include "main_frame_fixture.h"
 
+#include "win/support/cmd_ui_probe.h"
 #include "win/support/dialog_driver.h"
 #include "wait_until.h"
 
@@ -12,21 +13,8 @@
 
 namespace {
 
-// Reads the state an update handler gives.
-class CStateProbe : public CCmdUI {
-public:
-    explicit CStateProbe(UINT id) : CCmdUI(id) {}
-    void Enable(bool on) override {
-        enabled = on;
-        m_bEnableChanged = true;
-    }
-    void SetCheck(int check) override { checked = check != 0; }
-    bool enabled = false;
-    bool checked = false;
-};
-
-CStateProbe FavoritesCommandState(CMainFrame& frame) {
-    CStateProbe probe(ID_VIEW_FAVORITES);
+curvio::test::CCmdUIProbe FavoritesCommandState(CMainFrame& frame) {
+    curvio::test::CCmdUIProbe probe(ID_VIEW_FAVORITES);
     frame.RouteCommand(ID_VIEW_FAVORITES, CmdRequest::Update, &probe);
     return probe;
 }
@@ -65,7 +53,7 @@ TEST_F(MainFrameTest, TheFavoritesCommandOpensRaisesAndClosesTheFavoritesWindow)
     ASSERT_NE(favorites, nullptr);
     EXPECT_EQ(Text(favorites), LoadResString(IDS_FAV_TITLE));
     EXPECT_TRUE(IsWindowVisible(favorites));
-    CStateProbe open = FavoritesCommandState(*frame);
+    curvio::test::CCmdUIProbe open = FavoritesCommandState(*frame);
     EXPECT_TRUE(open.enabled);
     EXPECT_TRUE(open.checked);
 
