@@ -639,6 +639,8 @@ void CMainFrame::OnHandoff() {
 }
 
 void CMainFrame::OnCleanup() {
+    if (m_favWindow.KeepsMainWindowOpen())
+        return;
     CProgramApp* app = GetProgramApp();
     if (ShowResMessage(AppPrompt(), IDS_CONFIRM_CLEANUP, {app->m_strAppName, app->m_strAppName},
                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP,

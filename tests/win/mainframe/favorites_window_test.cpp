@@ -109,21 +109,28 @@ TEST_F(MainFrameTest, WhileAFavoritesDialogIsOpenTheMainWindowStaysOpen) {
     ASSERT_NE(favorites, nullptr);
     SetFocus(favorites->TreeView()->m_hWnd);
 
-    std::string question;
-    bool stillOpen = false;
-    g_boxText = &question;
-    g_boxButton = IDNO;
-    g_boxHook = SetWindowsHookExA(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
-    test::WhenDialogShows([&](HWND dialog) {
-        frame->SendMessage(WM_CLOSE);
-        stillOpen = IsWindow(frame->m_hWnd) && IsWindow(dialog);
-        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    });
-    favorites->SendMessage(WM_COMMAND, ID_FAV_NEWFOLDER);
-    UnhookWindowsHookEx(g_boxHook);
-    g_boxText = nullptr;
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(question, LoadResString(IDS_FAV_DIALOG_OPEN));
+    // No keeps the main window open; Yes also brings the dialog to the front.
+    for (const int answer : {IDNO, IDYES}) {
+        std::string question;
+        bool stillOpen = false;
+        bool dialogInFront = false;
+        g_boxText = &question;
+        g_boxButton = answer;
+        g_boxHook = SetWindowsHookExA(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
+        test::WhenDialogShows([&](HWND dialog) {
+            SetForegroundWindow(frame->m_hWnd);
+            frame->SendMessage(WM_CLOSE);
+            stillOpen = IsWindow(frame->m_hWnd) && IsWindow(dialog);
+            dialogInFront = GetForegroundWindow() == dialog;
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        favorites->SendMessage(WM_COMMAND, ID_FAV_NEWFOLDER);
+        UnhookWindowsHookEx(g_boxHook);
+        g_boxText = nullptr;
+        EXPECT_TRUE(stillOpen) << answer;
+        EXPECT_EQ(dialogInFront, answer == IDYES) << answer;
+        EXPECT_EQ(question, LoadResString(IDS_FAV_DIALOG_OPEN));
+    }
     ASSERT_TRUE(IsWindow(frame->m_hWnd));
     CloseFrame(frame);
 }
