@@ -14,6 +14,8 @@
 
 namespace {
 constexpr char kFavFrameClass[] = "CurvioFavoritesFrame";
+// The etched line between the information bar and the panes.
+constexpr int kInfoBarBorder = 2;
 } // namespace
 
 CFavoriteFrame::CFavoriteFrame(IFavoritesHost& host) : m_host(host) {
@@ -92,11 +94,28 @@ void CFavoriteFrame::RecalcLayout() {
     if (m_infoBar.m_hWnd && m_infoBar.IsVisible()) {
         const SIZE bar = m_infoBar.CalcFixedLayout(true, true);
         MoveWindow(m_infoBar.m_hWnd, 0, 0, client.right, bar.cy, TRUE);
-        client.top = bar.cy;
+        client.top = bar.cy + kInfoBarBorder;
+        const RECT border{0, bar.cy, client.right, client.top};
+        InvalidateRect(m_hWnd, &border, TRUE);
     }
     if (m_splitter.m_hWnd)
         MoveWindow(m_splitter.m_hWnd, 0, client.top, client.right, client.bottom - client.top,
                    TRUE);
+}
+
+void CFavoriteFrame::OnPaint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(m_hWnd, &paint);
+    if (m_infoBar.m_hWnd && m_infoBar.IsVisible()) {
+        RECT bar{};
+        GetWindowRect(m_infoBar.m_hWnd, &bar);
+        MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&bar), 2);
+        RECT client{};
+        GetClientRect(m_hWnd, &client);
+        RECT border{0, bar.bottom, client.right, bar.bottom + kInfoBarBorder};
+        DrawEdge(dc, &border, EDGE_ETCHED, BF_TOP);
+    }
+    EndPaint(m_hWnd, &paint);
 }
 
 void CFavoriteFrame::SetTopmost(bool topmost) {

@@ -41,6 +41,8 @@ protected:
     int OnCreate(CREATESTRUCTA* create) override;
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) override;
+    // The line below the information bar.
+    void OnPaint() override;
 
 private:
     enum class Focus { None, Tree, List };

@@ -165,7 +165,6 @@ void CFavoriteListBoxView::OnContextMenu(POINT screen, bool keyboard) {
         const int index = ItemAt(client);
         if (index >= 0 && index != ::SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0)) {
             ::SendMessageA(m_hWnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-            UpdateInfoBar();
         }
     }
     TrackSharedFavMenu(kFavDocumentMenu, screen, FavoritesFrame(), [](HMENU menu) {
@@ -210,13 +209,18 @@ LRESULT CFavoriteListBoxView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         if (HIWORD(wParam) == LBN_SELCHANGE)
             UpdateInfoBar();
         return 0;
+    case LB_SETCURSEL: {
+        // A refill selects the document that was selected before, without a notification.
+        const LRESULT result = CFavoritePaneView::WindowProc(msg, wParam, lParam);
+        UpdateInfoBar();
+        return result;
+    }
     case WM_LBUTTONDOWN: {
         const int index = ItemAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         if (index < 0)
             break;
         SetFocus(m_hWnd);
         ::SendMessageA(m_hWnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        UpdateInfoBar();
         if (const std::optional<std::string> path = SelectedDocument())
             m_host.DragDocumentFile(m_hWnd, *path, true);
         return 0;

@@ -332,6 +332,8 @@ TEST_F(FavWindowTest, ThumbnailSizeCommandsChangeTheEntryHeight) {
         })) << c.id;
         EXPECT_TRUE(WaitForList(2));
         EXPECT_EQ(SendMessageA(ListWnd(), LB_GETCURSEL, 0, 0), 1) << "the selection stays";
+        EXPECT_FALSE(::test::ItemText(m_host->frame->InfoBar().m_hWnd, IDC_FAV_INFO_TPQN).empty())
+            << "and the information bar describes it again";
     }
 }
 

@@ -27,14 +27,14 @@ TEST_F(FavWindowTest, ScreenshotOfTheWindowWithTreeThumbnailsAndInformationBar) 
     ASSERT_TRUE(SelectFolder({"Bass"}));
     ASSERT_TRUE(WaitForList(3));
     SendMessageA(ListWnd(), LB_SETCURSEL, 1, 0);
-    SendMessageA(GetParent(ListWnd()), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(ListWnd()), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(ListWnd()));
     SetForegroundWindow(m_host->frame->m_hWnd);
     SetFocus(ListWnd());
     EXPECT_FALSE(::test::ItemText(m_host->frame->InfoBar().m_hWnd, IDC_FAV_INFO_TPQN).empty());
-    RedrawWindow(m_host->frame->m_hWnd, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_FRAME);
+    EXPECT_TRUE(WaitUntil(5000, [&] {
+        RedrawWindow(m_host->frame->m_hWnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_FRAME);
+        return RootLabelShows(TreeWnd());
+    }));
     CreateDirectoryA(CURVIO_TEST_OUTPUT, nullptr);
     EXPECT_TRUE(SaveScreenshot(m_host->frame->m_hWnd,
                                std::string(CURVIO_TEST_OUTPUT) + "\\favorites_window.bmp"));
