@@ -396,5 +396,32 @@ TEST_F(FavWindowTest, ClosingWhileAFillRunsEndsTheListThreadAndTheWatcher) {
     CloseHandle(watcher);
 }
 
+TEST_F(FavWindowTest, TheBarBetweenThePanesDragsAndARightClickUndoesTheDrag) {
+    m_host->layout.m_cxFavTree = 180;
+    ASSERT_TRUE(Open());
+    CFavoriteSplitterWnd& splitter = m_host->frame->Splitter();
+    RECT tree{};
+    GetWindowRect(TreeWnd(), &tree);
+    MapWindowPoints(nullptr, splitter.m_hWnd, reinterpret_cast<POINT*>(&tree), 2);
+    const int barX = tree.right + 1;
+    auto mouse = [&](UINT msg, int x) { splitter.SendMessage(msg, 0, MAKELPARAM(x, 100)); };
+
+    mouse(WM_LBUTTONDOWN, barX);
+    ASSERT_TRUE(splitter.IsTracking());
+    mouse(WM_MOUSEMOVE, barX + 60);
+    EXPECT_EQ(splitter.GetColumnWidth(0), 240) << "the panes follow the pointer";
+    mouse(WM_RBUTTONDOWN, barX + 60);
+    EXPECT_FALSE(splitter.IsTracking());
+    EXPECT_EQ(splitter.GetColumnWidth(0), 180);
+
+    mouse(WM_LBUTTONDOWN, barX);
+    mouse(WM_MOUSEMOVE, barX + 40);
+    mouse(WM_LBUTTONUP, barX + 40);
+    EXPECT_FALSE(splitter.IsTracking());
+    EXPECT_EQ(splitter.GetColumnWidth(0), 220);
+    Close();
+    EXPECT_EQ(m_host->layout.m_cxFavTree, 220);
+}
+
 } // namespace
 } // namespace curvio::test
