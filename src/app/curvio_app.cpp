@@ -1,7 +1,7 @@
 #include "app/curvio_app.h"
 
 #include "app/about_dialog.h"
-#include "app/clipboard_format.h"
+#include "common/clipboard_format.h"
 #include "app/curvio_command_line_info.h"
 #include "common/shell_services.h"
 #include "app/single_instance.h"

@@ -29,3 +29,12 @@ CopyNamePrefixes ResourceCopyNamePrefixes() {
                     .value_or(std::string());
             }};
 }
+
+void ShowFavInfoTexts(HWND frame, const FavInfoTexts& texts) {
+    const HWND bar = frame ? GetDlgItem(frame, IDW_FAV_INFOBAR) : nullptr;
+    if (!bar)
+        return;
+    SetDlgItemTextA(bar, IDC_FAV_INFO_KIND, texts.kind.c_str());
+    SetDlgItemTextA(bar, IDC_FAV_INFO_PARAMETER, texts.parameter.c_str());
+    SetDlgItemTextA(bar, IDC_FAV_INFO_TPQN, texts.tpqn.c_str());
+}

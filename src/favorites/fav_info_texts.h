@@ -4,6 +4,8 @@
 #include "core/favorites/fav_thumbnail_doc.h"
 #include "favorites/fav_transfer_ops.h"
 
+#include <windows.h>
+
 #include <string>
 
 struct FavInfoTexts {
@@ -18,3 +20,6 @@ FavInfoTexts InfoBarTextsOf(const curvio::ThumbnailSummary* summary);
 
 // "Copy of " and "Copy (n) of ", as the resource module words them.
 CopyNamePrefixes ResourceCopyNamePrefixes();
+
+// Shows the texts in the information bar of the favorites window `frame`, if it has one.
+void ShowFavInfoTexts(HWND frame, const FavInfoTexts& texts);

@@ -2,8 +2,8 @@
 // The folder tree control's items over the favorites model: the root item and the model's
 // folders below it, rebuilt from a new model with the expanded folders, the selection and the
 // scroll positions kept where the folders are still there.
+#include "common/tree_item_text.h"
 #include "core/favorites/fav_model.h"
-#include "instruments/tree_state.h"
 
 #include <windows.h>
 

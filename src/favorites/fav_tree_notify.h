@@ -39,6 +39,8 @@ public:
 
     // The folder of the latest valid selection (or of the latest rename).
     const std::string& CurrentFolder() const { return m_currentFolder; }
+    // A rename through the window's Rename command moved the current folder.
+    void SetCurrentFolder(std::string folder) { m_currentFolder = std::move(folder); }
 
 private:
     FavTreeSite m_site;

@@ -28,17 +28,6 @@ void ForEachItem(HWND tree, const std::function<void(HTREEITEM, const CTreeState
 
 } // namespace
 
-std::string TreeItemText(HWND tree, HTREEITEM item) {
-    char text[1024] = {};
-    TVITEMA info{};
-    info.mask = TVIF_TEXT;
-    info.hItem = item;
-    info.pszText = text;
-    info.cchTextMax = sizeof text;
-    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&info));
-    return text;
-}
-
 LPARAM TreeItemData(HWND tree, HTREEITEM item) {
     TVITEMA info{};
     info.mask = TVIF_PARAM;

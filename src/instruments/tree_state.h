@@ -2,6 +2,8 @@
 // What a tree view shows beyond its items: which items are expanded, which is selected and
 // which is the first visible one, remembered by the item's path (the kind and text of each item
 // from the root down) so that a tree built anew can show the same state.
+#include "common/tree_item_text.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -27,6 +29,4 @@ private:
     std::optional<Path> m_firstVisible;
 };
 
-// The item's text and item data.
-std::string TreeItemText(HWND tree, HTREEITEM item);
 LPARAM TreeItemData(HWND tree, HTREEITEM item);

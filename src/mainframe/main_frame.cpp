@@ -87,8 +87,9 @@ CMainFrame::CMainFrame()
                           m_userTools.SystemIcons(),
                           m_userTools.ToolIcon(static_cast<size_t>(command - ID_TOOL_FIRST))};
                   }),
-      m_favMenu([](const std::string& path) { GetApp()->OpenDocumentFile(path.c_str()); },
-                CFavoritesMenu::ShowInExplorer),
+      m_favMenu(
+          m_favImages, [](const std::string& path) { GetApp()->OpenDocumentFile(path.c_str()); },
+          CFavoritesMenu::ShowInExplorer),
       m_preview([this] { return ProgramThumbnailContext(m_settings.m_ResolvedColors); }) {
     MapCommand(ID_APP_CLEANUP, [this] { OnCleanup(); });
     MapCommand(ID_FILE_IMPORTPRESETS, [this] {
@@ -132,6 +133,11 @@ CMainFrame::CMainFrame()
     MapCommand(ID_HOST_SELECTTRACK, [this] {
         TrackNumberDialog dialog(m_hWnd, m_hostLink, AppPrompt());
         dialog.DoModal();
+    });
+    MapCommand(ID_VIEW_FAVORITES, [this] { m_favWindow.Toggle(); });
+    MapUpdate(ID_VIEW_FAVORITES, [this](CCmdUI& ui) {
+        ui.Enable(true);
+        ui.SetCheck(m_favWindow.IsOpen() ? 1 : 0);
     });
     MapCommand(ID_NEXT_PANE, [this] { OnCyclePane(true); });
     MapCommand(ID_PREV_PANE, [this] { OnCyclePane(false); });
@@ -230,6 +236,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
 void CMainFrame::OnDestroy() {
     ClipCursor(nullptr);
     KillTimer(m_hWnd, kEventCountTimerId);
+    // The favorites window's list thread ends with it, before the watcher that waits for it.
+    m_favWindow.Destroy();
     m_favWatch.Stop();
     if (m_dropTarget)
         m_dropTarget->Revoke();
@@ -524,10 +532,11 @@ void CMainFrame::OnAlwaysOnTop() {
     SetWindowPos(m_hWnd, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_settings.m_layout.m_bAlwaysOnTop = topmost;
+    m_favWindow.SetTopmost(topmost);
 }
 
 void CMainFrame::OnCyclePane(bool forward) {
-    if (GetActiveWindow() != m_hWnd)
+    if (m_favWindow.CyclePanes(forward) || GetActiveWindow() != m_hWnd)
         return;
     CFrameWnd* active = GetActiveFrame();
     CView* view = active && active != this ? active->GetActiveView() : nullptr;
@@ -574,6 +583,9 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 void CMainFrame::OnClose() {
+    if (m_favWindow.KeepsMainWindowOpen())
+        return;
+    m_favWindow.Close();
     // The settings and the bar state are written before the documents are asked to close, so
     // they are kept even when the user then cancels the close.
     m_settings.WriteAtClose(IsZoomed(m_hWnd) != FALSE, GetProgramApp()->m_dwResourceVersion);
@@ -709,6 +721,8 @@ void CMainFrame::OnHandoff() {
 }
 
 void CMainFrame::OnCleanup() {
+    if (m_favWindow.KeepsMainWindowOpen())
+        return;
     CProgramApp* app = GetProgramApp();
     if (ShowResMessage(AppPrompt(), IDS_CONFIRM_CLEANUP, {app->m_strAppName, app->m_strAppName},
                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP,

@@ -15,6 +15,7 @@
 #include "mainframe/background_picture.h"
 #include "mainframe/instruments/instrument_display.h"
 #include "mainframe/event_count_pane.h"
+#include "mainframe/favorites_window.h"
 #include "settings/instrument_names.h"
 #include "mainframe/main_bars.h"
 #include "mainframe/menus/favorites_menu.h"
@@ -90,6 +91,10 @@ public:
     // The Favorites menu's entries, and the document preview the menus and the tab bar show.
     const CFavoritesMenu& FavoritesMenu() const { return m_favMenu; }
     CFavPreviewPopup& PreviewPopup() { return m_preview; }
+    // The favorites window while it is open, and what it asks of the main window.
+    CFavoritesWindow& FavoritesWindow() { return m_favWindow; }
+    // The favorites' small pictures, which the folder tree and the Favorites menu share.
+    CFavImageList& FavoriteImages() { return m_favImages; }
     CBarSite* Site() const { return m_site.get(); }
     // Accepts file lists that hold a curve document; null before the window exists.
     CFileDropTarget* DropTarget() const { return m_dropTarget.get(); }
@@ -189,6 +194,8 @@ private:
     CMenuImages m_menuImages;
     CIconMenus m_iconMenus;
     CFavoritesWatch m_favWatch;
+    CFavImageList m_favImages;
     CFavoritesMenu m_favMenu;
     CFavPreviewPopup m_preview;
+    CFavoritesWindow m_favWindow{*this};
 };

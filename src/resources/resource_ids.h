@@ -502,6 +502,45 @@
 #define IDS_FAV_COPY_PREFIX 233
 #define IDS_FAV_NUMBERED_COPY_PREFIX 234
 #define IDS_FAV_NO_PARAMETER 238
+// The favorites window: its frame (menu, title), the name dialog, the information bar with its
+// three texts, the window's own keyboard table, its commands, and the texts of its dialogs and
+// menus. The shared context menus (IDR_LIST_ROW_MENU) hold the folder menu at position 2, the
+// document menu at 3 and the window's View menu at 4.
+#define IDR_FAV_FRAME 172
+#define IDD_FAV_NAME 173
+#define IDD_FAV_INFOBAR 177
+#define IDR_FAV_ACCEL 199
+#define IDW_FAV_INFOBAR 124
+#define IDC_FAV_NAME_PROMPT 1034
+#define IDC_FAV_NAME_EDIT 1019
+#define IDC_FAV_INFO_KIND 1037
+#define IDC_FAV_INFO_PARAMETER 1038
+#define IDC_FAV_INFO_TPQN 1039
+#define ID_FAV_NEWFOLDER 32824
+#define ID_FAV_MOVETO 32825
+#define ID_FAV_COPYTO 32826
+#define ID_FAV_DELETE 32827
+#define ID_FAV_RENAME 32828
+#define ID_FAV_EXPLORE 32829
+#define ID_FAV_PROPERTIES 32830
+#define ID_FAV_CLOSE 32831
+#define ID_FAV_OPEN 32832
+#define ID_FAV_INFOBAR 32835
+#define ID_FAV_CUT 32897
+#define ID_FAV_COPY 32898
+#define ID_FAV_PASTE 32899
+#define IDS_FAV_RENAME_CAPTION 1004
+#define IDS_FAV_RENAME_PROMPT 1005
+#define IDS_FAV_MOVE_TITLE 1006
+#define IDS_FAV_COPY_TITLE 1007
+#define IDS_FAV_NEWFOLDER_CAPTION 1008
+#define IDS_FAV_NEWFOLDER_PROMPT 1009
+#define IDS_FAV_SIZE_MENU 1013
+#define IDS_FAV_DIALOG_OPEN 1017
+#define IDS_FAV_TITLE 1025
+#define IDS_FAV_CLOSE_ITEM 1070
+#define IDS_FAV_ROOT_LABEL 1173
+#define IDS_FAV_BAD_NAME 1174
 #define IDS_TOOLS_TITLE_COLUMN 240
 #define IDS_TOOLS_COMMAND_COLUMN 241
 

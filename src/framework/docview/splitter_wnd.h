@@ -3,7 +3,10 @@
 // gaps the splitter paints in the button face colour. The first row and column keep the size
 // their panes asked for; the last ones take the rest. The splitter's own window scroll bars
 // (WS_HSCROLL, WS_VSCROLL) are shared by the panes: their messages go to the active pane,
-// which reads and sets them on the splitter window. The bars between panes cannot be dragged.
+// which reads and sets them on the splitter window. The bars between panes can be dragged only
+// in a splitter that allows it (m_bAllowTracking): the pane sizes follow the pointer, and the
+// drag ends with the button's release, or is undone when it is cancelled. The panes' control
+// notifications and owner-draw requests are reflected to panes that are control views.
 #include "framework/window/wnd.h"
 
 #include <array>
@@ -38,6 +41,12 @@ public:
     void RecalcLayout();
     // The pane rectangle of (row, column) in the splitter's client coordinates.
     RECT PaneRect(int row, int column) const;
+    // The width of the first column, or the height of the first row, as laid out now.
+    int GetColumnWidth(int column) const;
+    int GetRowHeight(int row) const;
+    // Ends a drag of a bar: with `accept` the new size stays, otherwise the old one comes back.
+    void StopTracking(bool accept);
+    bool IsTracking() const { return m_tracking != Track::None; }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -52,8 +61,18 @@ protected:
     int m_cySplitterGap = 3;
     int m_cxBorder = 0;
     int m_cyBorder = 0;
+    bool m_bAllowTracking = false;
 
 private:
+    enum class Track { None, Column, Row };
+    // The bar under a client point, if any.
+    Track HitBar(POINT client) const;
+    bool OnMouse(UINT msg, POINT client);
+
+    Track m_tracking = Track::None;
+    int m_trackStartSize = 0; // the first column's width or first row's height before the drag
+    int m_trackOffset = 0;    // from the pointer to the end of the first column or row
+
     int m_nRows = 0;
     int m_nColumns = 0;
     std::array<int, kMaxColumns> m_columnWidth{};

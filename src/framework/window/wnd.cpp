@@ -53,6 +53,17 @@ CWnd* CWnd::FromHandle(HWND wnd) {
     return static_cast<CWnd*>(GetPropA(wnd, kObjectProperty));
 }
 
+void CWnd::BindHandle(HWND wnd) {
+    m_hWnd = wnd;
+    SetPropA(wnd, kObjectProperty, this);
+}
+
+void CWnd::UnbindHandle() {
+    if (m_hWnd)
+        RemovePropA(m_hWnd, kObjectProperty);
+    m_hWnd = nullptr;
+}
+
 std::string WindowTextOf(HWND wnd) {
     int length = GetWindowTextLengthA(wnd);
     std::string text(static_cast<size_t>(length) + 1, '\0');

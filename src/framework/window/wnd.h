@@ -64,6 +64,11 @@ protected:
     // After the last message of the window; self-deleting windows delete themselves here.
     virtual void PostNcDestroy();
 
+    // Makes FromHandle find this object for a window the framework did not create (a system
+    // control run through a subclass), and forgets it again.
+    void BindHandle(HWND wnd);
+    void UnbindHandle();
+
     // Window procedure of windows whose default handling is not DefWindowProc (MDI children).
     static LRESULT CALLBACK WndProcWith(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam,
                                         LRESULT(CALLBACK* fallback)(HWND, UINT, WPARAM, LPARAM));

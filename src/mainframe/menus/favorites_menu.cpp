@@ -20,24 +20,11 @@ int MinimumEntryHeight() {
     return std::max(GetSystemMetrics(SM_CYMENUCHECK), kIconSize) + 2;
 }
 
-HIMAGELIST CreateEntryImages(const std::string& rootFolder) {
-    HICON document = static_cast<HICON>(LoadImageA(
-        GetResourceHandle(), MAKEINTRESOURCEA(IDR_CURVETYPE), IMAGE_ICON, kIconSize, kIconSize, 0));
-    HIMAGELIST images = CreateFavTreeImageList(document, rootFolder);
-    if (document)
-        DestroyIcon(document);
-    return images;
-}
-
 } // namespace
 
-CFavoritesMenu::CFavoritesMenu(ShowPath openDocument, ShowPath showFolder)
-    : m_openDocument(std::move(openDocument)), m_showFolder(std::move(showFolder)) {}
-
-CFavoritesMenu::~CFavoritesMenu() {
-    if (m_images)
-        ImageList_Destroy(m_images);
-}
+CFavoritesMenu::CFavoritesMenu(CFavImageList& images, ShowPath openDocument, ShowPath showFolder)
+    : m_imageList(images), m_openDocument(std::move(openDocument)),
+      m_showFolder(std::move(showFolder)) {}
 
 void CFavoritesMenu::OnInitMenuPopup(HMENU popup, const CFavoritesWatch& watch, bool iconMenus,
                                      HFONT font) {
@@ -60,8 +47,7 @@ void CFavoritesMenu::OnInitMenuPopup(HMENU popup, const CFavoritesWatch& watch, 
     m_font = font;
     if (watcher) {
         const std::string root = watcher->GetRootPath();
-        if (!m_images)
-            m_images = CreateEntryImages(root);
+        m_images = m_imageList.Get(root);
         const curvio::CodePageText cp = SystemCodePageText();
         watcher->ReadModel([&](const curvio::CFavNode& model) {
             m_entries = curvio::BuildFavMenuEntries(model, root, cp, ID_FAVORITES_MENU_FIRST,

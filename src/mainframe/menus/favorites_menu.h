@@ -5,6 +5,7 @@
 // folder is shown in the system's file explorer. While menus show icons the entries are drawn
 // with the document and folder pictures.
 #include "core/favorites/fav_menu.h"
+#include "favorites/fav_image_list.h"
 #include "favorites/fav_watch.h"
 
 #include <windows.h>
@@ -20,8 +21,8 @@ public:
     using ShowPath = std::function<void(const std::string& path)>;
 
     // `openDocument` opens a chosen document; `showFolder` shows a chosen folder.
-    CFavoritesMenu(ShowPath openDocument, ShowPath showFolder);
-    ~CFavoritesMenu();
+    // The entries are drawn with the pictures of `images`.
+    CFavoritesMenu(CFavImageList& images, ShowPath openDocument, ShowPath showFolder);
     CFavoritesMenu(const CFavoritesMenu&) = delete;
     CFavoritesMenu& operator=(const CFavoritesMenu&) = delete;
 
@@ -46,6 +47,7 @@ private:
     void Append(HMENU menu, const std::vector<curvio::FavMenuEntry>& entries);
     void Index(const std::vector<curvio::FavMenuEntry>& entries);
 
+    CFavImageList& m_imageList;
     ShowPath m_openDocument;
     ShowPath m_showFolder;
     std::vector<curvio::FavMenuEntry> m_entries;

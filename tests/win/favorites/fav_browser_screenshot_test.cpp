@@ -18,25 +18,6 @@ namespace {
 
 using namespace test;
 
-// Whether the root item's label shows on the screen: the window system may still be busy
-// showing the new window when the test draws it.
-bool RootLabelShows(HWND tree) {
-    RECT item{};
-    if (!TreeView_GetItemRect(tree, TreeView_GetRoot(tree), &item, TRUE)) {
-        return false;
-    }
-    MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&item), 2);
-    const HDC screen = GetDC(nullptr);
-    bool shows = false;
-    for (int y = item.top; y < item.bottom && !shows; ++y) {
-        for (int x = item.left; x < item.right && !shows; ++x) {
-            shows = GetPixel(screen, x, y) != GetSysColor(COLOR_WINDOW);
-        }
-    }
-    ReleaseDC(nullptr, screen);
-    return shows;
-}
-
 TEST(FavoritesBrowser, ScreenshotOfTheFolderTreeBesideTheThumbnails) {
     TempFolder library;
     for (const char* folder : {"Bass", "Leads", "Pads", "Pads\\Warm", "Strings"}) {

@@ -1,5 +1,7 @@
 #include "fav_test_support.h"
 
+#include <commctrl.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -36,6 +38,23 @@ void TempFolder::MakeFile(const std::string& relative, const std::string& conten
     DWORD written = 0;
     WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
     CloseHandle(file);
+}
+
+bool RootLabelShows(HWND tree) {
+    RECT item{};
+    if (!TreeView_GetItemRect(tree, TreeView_GetRoot(tree), &item, TRUE)) {
+        return false;
+    }
+    MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&item), 2);
+    const HDC screen = GetDC(nullptr);
+    bool shows = false;
+    for (int y = item.top; y < item.bottom && !shows; ++y) {
+        for (int x = item.left; x < item.right && !shows; ++x) {
+            shows = GetPixel(screen, x, y) != GetSysColor(COLOR_WINDOW);
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return shows;
 }
 
 bool FileExists(const std::string& path) {

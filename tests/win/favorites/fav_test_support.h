@@ -28,6 +28,10 @@ private:
 };
 
 bool FileExists(const std::string& path);
+
+// Whether the label of a tree control's root item shows on the screen: the window system may
+// still be busy showing a new window when a test takes its picture.
+bool RootLabelShows(HWND tree);
 // The bytes of a file as text; empty when it cannot be read.
 std::string FileContent(const std::string& path);
 

@@ -226,8 +226,10 @@ TEST_F(FavoritesMenuTest, AChosenFolderIsShownAndADocumentOpened) {
     MakeFrame();
     std::vector<std::string> opened;
     std::vector<std::string> shown;
-    CFavoritesMenu menu([&](const std::string& path) { opened.push_back(path); },
-                        [&](const std::string& path) { shown.push_back(path); });
+    CFavImageList images;
+    CFavoritesMenu menu(
+        images, [&](const std::string& path) { opened.push_back(path); },
+        [&](const std::string& path) { shown.push_back(path); });
     HMENU popup = CreatePopupMenu();
     AppendMenuA(popup, MF_STRING, ID_VIEW_FAVORITES, "Favorites");
     menu.OnInitMenuPopup(popup, m_frame->FavoritesWatch(), false, nullptr);

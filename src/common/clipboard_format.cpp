@@ -1,4 +1,4 @@
-#include "app/clipboard_format.h"
+#include "common/clipboard_format.h"
 
 namespace {
 // Registered during static initialisation, before the application object starts.
