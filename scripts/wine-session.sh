@@ -49,8 +49,15 @@ if [ "${CURVIO_USE_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
         [ -s "$display_file" ] && break
         sleep 0.1
     done
-    export DISPLAY=":$(head -n1 "$display_file")"
+    display=$(head -n1 "$display_file")
     rm -f "$display_file"
+    # A display that did not come up (its number taken by a server starting at the same moment)
+    # must not send the session's windows to another session's display.
+    if [ -z "$display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "wine-session: the virtual display did not start" >&2
+        exit 1
+    fi
+    export DISPLAY=":$display"
     for _ in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.1
