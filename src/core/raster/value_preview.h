@@ -5,8 +5,11 @@
 // the canvas column of the curve, and a sample counts only when both its column and its value
 // differ from the last counted one.
 #include "core/document/curve_data.h"
+#include "core/document/curve_segments.h"
 
-#include <functional>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace curvio {
 
@@ -15,11 +18,83 @@ struct PreviewSample {
     int value = 0; // 14-bit for pitch wheel, RPN and NRPN; 7-bit for pressure and controllers
 };
 
+namespace preview_detail {
+
+inline bool IsSevenBit(EventKind kind) {
+    return kind == EventKind::ChannelPressure || kind == EventKind::ControlChange;
+}
+
+// The cubic Bezier of four numbers at t, summed in the event generator's order.
+inline double Cubic(double p0, double p1, double p2, double p3, double t) {
+    const double a = t * t;
+    const double b = a * t;
+    const double u = 1 - t;
+    const double c = u * u;
+    const double d = c * u;
+    return (3 * p2) * u * a + (3 * p1) * c * t + p0 * d + p3 * b;
+}
+
+// trunc(10 v + 5) as a 64-bit integer: the half-up rounding of the Bezier samples, kept as
+// ten times the value. The inputs are 32-bit, so the product always fits.
+inline std::int64_t TenfoldHalfUp(double v) {
+    return static_cast<std::int64_t>(v * 10 + 5);
+}
+
+inline int ToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+} // namespace preview_detail
+
 // Calls visit(sample) for every counted sample in curve order. The positions come from the
 // point list's screen points, the values from the point times. The step is forced into the
-// document's range first, so a damaged step cannot stall the walk.
-void ForEachPreviewSample(const CCurvioDocData& doc,
-                          const std::function<void(const PreviewSample&)>& visit);
+// document's range first, so a damaged step cannot stall the walk. Defined here so that the
+// visitor, called for every sample, is compiled into the walk.
+template <class Visit> void ForEachPreviewSample(const CCurvioDocData& doc, Visit&& visit) {
+    using namespace preview_detail;
+    const double step = ClampStep(doc.m_step);
+    const int withValues = static_cast<int>(doc.m_times.size());
+    const auto& screen = doc.m_points.m_screen;
+    const auto& times = doc.m_times;
+    const bool sevenBit = IsSevenBit(doc.m_eventKind);
+    int lastX = -1;
+    int lastValue = -1;
+    const auto offer = [&](int x, int value) {
+        if (x != lastX && value != lastValue) {
+            lastX = x;
+            lastValue = value;
+            visit(PreviewSample{x, value});
+        }
+    };
+    ForEachCurveSegment(doc.m_points, [&](const CurveSegment& s) {
+        const int j = s.first;
+        if (j + (s.bezier ? 3 : 1) >= withValues) {
+            return;
+        }
+        // The control values as doubles, read once per segment: the visitor could change
+        // memory as far as the compiler knows, which would make each sample read them again.
+        const int points = s.bezier ? 4 : 2;
+        double x[4] = {};
+        double v[4] = {};
+        for (int k = 0; k < points; ++k) {
+            x[k] = screen[j + k].x;
+            v[k] = times[j + k].value;
+        }
+        for (double t = 0; t <= 1; t += step) {
+            if (s.bezier) {
+                const double bx = Cubic(x[0], x[1], x[2], x[3], t);
+                const double bv = Cubic(v[0], v[1], v[2], v[3], t);
+                const std::int64_t v10 = TenfoldHalfUp(bv);
+                offer(ToInt(TenfoldHalfUp(bx) / 10), ToInt(sevenBit ? v10 / 1280 : v10 / 10));
+            } else {
+                const auto px = static_cast<std::int64_t>(x[0] + t * (x[1] - x[0]));
+                const auto pv = static_cast<std::int64_t>(v[0] + t * (v[1] - v[0]));
+                offer(ToInt(px), ToInt(sevenBit ? pv / 128 : pv));
+            }
+        }
+    });
+}
 
 // Where a counted sample's mark goes, in rows of the value band counted from its top (0 is the
 // row of value 16384, 128 the bottom row): a zero mark centred on `row`, or a bar over the rows
