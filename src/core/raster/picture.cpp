@@ -156,11 +156,12 @@ void Picture::FillColumnRuns(int left, std::span<const ColumnRun> runs, int slot
     };
     // Held in locals, as in Fill.
     std::uint8_t* const bits = m_bits;
+    const std::size_t stride = m_stride;
     // The byte columns go in blocks, and each block is written row by row over the rows its
     // runs span, a chunk of rows at a time. Along a chunk every byte keeps a mask of the
     // nibbles whose column covers the row; a nibble's mask bits flip only where its run starts
-    // and ends, so each chunk records those flips and then sweeps its rows with branch-free
-    // byte loops.
+    // and ends, so each chunk records those flips and then sweeps its rows without branches,
+    // a whole block in 64-bit words.
     constexpr int kBlockBytes = 16;
     constexpr int kChunkRows = 160;
     ColumnRun high[kBlockBytes];
@@ -203,11 +204,30 @@ void Picture::FillColumnRuns(int left, std::span<const ColumnRun> runs, int slot
                 }
             }
             std::size_t offset = RowOffset(chunkTop) + static_cast<std::size_t>(blockStart);
-            for (int r = 0; r < rows; ++r, offset -= m_stride) {
-                std::uint8_t* const row = bits + offset;
-                for (int i = 0; i < count; ++i) {
-                    mask[i] ^= flips[r][i];
-                    row[i] = static_cast<std::uint8_t>((row[i] & ~mask[i]) | (pair & mask[i]));
+            if (count == kBlockBytes) {
+                // A whole block as 64-bit words, its masks held in registers.
+                constexpr int kWords = kBlockBytes / 8;
+                const std::uint64_t pairs = ~std::uint64_t{0} / 0xFF * pair;
+                std::uint64_t words[kWords];
+                std::memcpy(words, mask, sizeof words);
+                for (int r = 0; r < rows; ++r, offset -= stride) {
+                    std::uint64_t flip[kWords];
+                    std::uint64_t row[kWords];
+                    std::memcpy(flip, flips[r], sizeof flip);
+                    std::memcpy(row, bits + offset, sizeof row);
+                    for (int w = 0; w < kWords; ++w) {
+                        words[w] ^= flip[w];
+                        row[w] = (row[w] & ~words[w]) | (pairs & words[w]);
+                    }
+                    std::memcpy(bits + offset, row, sizeof row);
+                }
+            } else {
+                for (int r = 0; r < rows; ++r, offset -= stride) {
+                    std::uint8_t* const row = bits + offset;
+                    for (int i = 0; i < count; ++i) {
+                        mask[i] ^= flips[r][i];
+                        row[i] = static_cast<std::uint8_t>((row[i] & ~mask[i]) | (pair & mask[i]));
+                    }
                 }
             }
         }
