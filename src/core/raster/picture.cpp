@@ -120,10 +120,6 @@ void Picture::CopyColumns(int fromY, int toY, int left, int right) {
     }
 }
 
-void Picture::Fill(const PixelRect& rect, int slot, const PixelRect& clip) {
-    Fill(rect.Normalized().Intersect(clip.Normalized()), slot);
-}
-
 void Picture::Frame(const PixelRect& rect, int slot, const PixelRect& clip) {
     const PixelRect r = rect.Normalized();
     if (r.IsEmpty()) {
@@ -131,8 +127,19 @@ void Picture::Frame(const PixelRect& rect, int slot, const PixelRect& clip) {
     }
     Fill({r.left, r.top, r.right, r.top + 1}, slot, clip);
     Fill({r.left, r.bottom - 1, r.right, r.bottom}, slot, clip);
-    Fill({r.left, r.top, r.left + 1, r.bottom}, slot, clip);
-    Fill({r.right - 1, r.top, r.right, r.bottom}, slot, clip);
+    // The two sides between, a pixel each per row.
+    const PixelRect area = clip.Normalized().Intersect(Bounds());
+    const bool leftInside = r.left >= area.left && r.left < area.right;
+    const bool rightInside = r.right - 1 >= area.left && r.right - 1 < area.right;
+    for (int y = std::max(r.top + 1, area.top); y < std::min(r.bottom - 1, area.bottom); ++y) {
+        std::uint8_t* const row = Row(y);
+        if (leftInside) {
+            SetRowPixel(row, r.left, slot);
+        }
+        if (rightInside) {
+            SetRowPixel(row, r.right - 1, slot);
+        }
+    }
 }
 
 void Picture::FillColumnRuns(int left, std::span<const ColumnRun> runs, int slot) {

@@ -83,8 +83,11 @@ public:
     }
     // Fills the normalised rectangle, clipped to the picture, nibble-exact at odd edges.
     void Fill(const PixelRect& rect, int slot);
-    // The same, leaving everything outside `clip` as it is.
-    void Fill(const PixelRect& rect, int slot, const PixelRect& clip);
+    // The same, leaving everything outside `clip` as it is. Defined here: marks and markers
+    // fill many small rectangles.
+    void Fill(const PixelRect& rect, int slot, const PixelRect& clip) {
+        Fill(rect.Normalized().Intersect(clip.Normalized()), slot);
+    }
     // The one-pixel border of the normalised rectangle (its outermost rows and columns),
     // clipped to `clip` and the picture.
     void Frame(const PixelRect& rect, int slot, const PixelRect& clip);
