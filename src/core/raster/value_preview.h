@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace curvio {
 
@@ -81,17 +82,33 @@ template <class Visit> void ForEachPreviewSample(const CCurvioDocData& doc, Visi
             x[k] = screen[j + k].x;
             v[k] = times[j + k].value;
         }
-        for (double t = 0; t <= 1; t += step) {
-            if (s.bezier) {
-                const double bx = Cubic(x[0], x[1], x[2], x[3], t);
-                const double bv = Cubic(v[0], v[1], v[2], v[3], t);
-                const std::int64_t v10 = TenfoldHalfUp(bv);
-                offer(ToInt(TenfoldHalfUp(bx) / 10), ToInt(sevenBit ? v10 / 1280 : v10 / 10));
-            } else {
-                const auto px = static_cast<std::int64_t>(x[0] + t * (x[1] - x[0]));
-                const auto pv = static_cast<std::int64_t>(v[0] + t * (v[1] - v[0]));
-                offer(ToInt(px), ToInt(sevenBit ? pv / 128 : pv));
+        // One loop for each kind of segment and value width.
+        const auto walk = [&](auto bezier, auto sevenBitValues) {
+            for (double t = 0; t <= 1; t += step) {
+                if (bezier) {
+                    const double bx = Cubic(x[0], x[1], x[2], x[3], t);
+                    const double bv = Cubic(v[0], v[1], v[2], v[3], t);
+                    const std::int64_t v10 = TenfoldHalfUp(bv);
+                    offer(ToInt(TenfoldHalfUp(bx) / 10),
+                          ToInt(sevenBitValues ? v10 / 1280 : v10 / 10));
+                } else {
+                    const auto px = static_cast<std::int64_t>(x[0] + t * (x[1] - x[0]));
+                    const auto pv = static_cast<std::int64_t>(v[0] + t * (v[1] - v[0]));
+                    offer(ToInt(px), ToInt(sevenBitValues ? pv / 128 : pv));
+                }
             }
+        };
+        const auto forWidth = [&](auto bezier) {
+            if (sevenBit) {
+                walk(bezier, std::true_type{});
+            } else {
+                walk(bezier, std::false_type{});
+            }
+        };
+        if (s.bezier) {
+            forWidth(std::true_type{});
+        } else {
+            forWidth(std::false_type{});
         }
     });
 }
