@@ -61,11 +61,26 @@ template <class Visit> void ForEachPreviewSample(const CCurvioDocData& doc, Visi
     const bool sevenBit = IsSevenBit(doc.m_eventKind);
     int lastX = -1;
     int lastValue = -1;
+    // Counted samples are kept without a branch and visited a batch at a time: whether a
+    // sample counts follows the curve, which a branch predictor cannot learn, and the walk
+    // runs on without the visitor in between.
+    constexpr int kBatch = 64;
+    PreviewSample batch[kBatch];
+    int batched = 0;
+    const auto visitBatch = [&] {
+        for (int i = 0; i < batched; ++i) {
+            visit(batch[i]);
+        }
+        batched = 0;
+    };
     const auto offer = [&](int x, int value) {
-        if (x != lastX && value != lastValue) {
-            lastX = x;
-            lastValue = value;
-            visit(PreviewSample{x, value});
+        const bool counts = x != lastX && value != lastValue;
+        batch[batched] = PreviewSample{x, value};
+        batched += counts ? 1 : 0;
+        lastX = counts ? x : lastX;
+        lastValue = counts ? value : lastValue;
+        if (batched == kBatch) {
+            visitBatch();
         }
     };
     ForEachCurveSegment(doc.m_points, [&](const CurveSegment& s) {
@@ -111,6 +126,7 @@ template <class Visit> void ForEachPreviewSample(const CCurvioDocData& doc, Visi
             forWidth(std::false_type{});
         }
     });
+    visitBatch();
 }
 
 // Where a counted sample's mark goes, in rows of the value band counted from its top (0 is the
