@@ -14,7 +14,7 @@ echo "Building the bench preset and the win64 programs..." >&2
 { cmake --preset bench && cmake --build --preset bench -j"$jobs"; } >"$results/build.log" 2>&1 ||
     { cat "$results/build.log" >&2; exit 1; }
 { cmake --preset win64 && cmake --build --preset win64 -j"$jobs" \
-    --target curvio crvres startup_bench startup_window; } >>"$results/build.log" 2>&1 ||
+    --target curvio crvres startup_bench startup_window session_helper; } >>"$results/build.log" 2>&1 ||
     { cat "$results/build.log" >&2; exit 1; }
 
 for program in build/bench/bench/*_bench; do

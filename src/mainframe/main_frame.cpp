@@ -182,6 +182,9 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
         return -1;
     m_menuImages.Load();
     m_site = std::make_unique<CBarSite>(m_hWnd);
+    // The bars are created, docked and placed as stored with the layout held: the frame is
+    // laid out once they all stand, below.
+    m_site->HoldLayout(true);
     if (!m_bars.Create(*m_site, m_fontDialog.Get()))
         return -1;
     // The tab bar previews a document while the pointer rests on its tab, if the user wants.
@@ -222,6 +225,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
         m_userTools.LookUpToolIcons();
     SelectInstrument();
     ComputeCanvas();
+    m_site->HoldLayout(false);
     RecalcLayout();
     // Documents dragged onto the window open; other files are refused while dragged.
     m_dropTarget = std::make_unique<CFileDropTarget>(m_hWnd, kCurveDocumentExtension);

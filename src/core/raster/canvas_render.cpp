@@ -53,6 +53,17 @@ void DrawGrid(Picture& canvas, const CCurvioDocData& doc, int bandTop, const Pix
     }
 }
 
+// The background, with the rows of the value band filled last: nearly everything drawn after
+// it lies in the band, and a fill as large as the whole canvas leaves little of it in the
+// processor's caches.
+void FillBackground(Picture& canvas, int bandTop, const PixelRect& clip) {
+    const PixelRect band{clip.left, std::clamp(bandTop, clip.top, clip.bottom), clip.right,
+                         std::clamp(bandTop + kValueBandRows, clip.top, clip.bottom)};
+    canvas.Fill({clip.left, clip.top, clip.right, band.top}, slot::kBackground);
+    canvas.Fill({clip.left, band.bottom, clip.right, clip.bottom}, slot::kBackground);
+    canvas.Fill(band, slot::kBackground);
+}
+
 void DrawPreview(Picture& canvas, const CCurvioDocData& doc, int bandTop, const PixelRect& clip) {
     BarCoverage bars(canvas, clip, slot::kPreviewBar);
     ForEachPreviewSample(doc, [&](const PreviewSample& s) {
@@ -79,7 +90,7 @@ void RenderCanvas(Picture& canvas, const CCurvioDocData& doc, int bandTop,
     if (clip.IsEmpty()) {
         return;
     }
-    canvas.Fill(clip, slot::kBackground);
+    FillBackground(canvas, bandTop, clip);
     DrawGrid(canvas, doc, bandTop, clip);
     DrawHandlesAndCurve(canvas, clip, doc.m_points);
     DrawPreview(canvas, doc, bandTop, clip);

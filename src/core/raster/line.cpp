@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 namespace curvio {
 
@@ -30,6 +31,11 @@ bool StepRange(std::int64_t start, int direction, std::int64_t major, std::int64
 void OffsetAt(std::uint64_t i, std::uint64_t minor, std::uint64_t major, std::int64_t& quotient,
               std::int64_t& remainder) {
     const std::uint64_t divisor = 2 * major;
+    if (i == 0) { // an unclipped start, the common case
+        quotient = 0;
+        remainder = static_cast<std::int64_t>(major);
+        return;
+    }
     if (i < (std::uint64_t{1} << 31) && minor < (std::uint64_t{1} << 31)) {
         const std::uint64_t numerator = 2 * i * minor + major; // below 2^63
         quotient = static_cast<std::int64_t>(numerator / divisor);
@@ -111,25 +117,49 @@ void DrawLine(Picture& picture, const PixelRect& clip, PixelPoint from, PixelPoi
              static_cast<std::uint64_t>(major), offset, remainder);
     const std::int64_t twoMinor = 2 * minor;
     const std::int64_t twoMajor = 2 * major;
-    std::int64_t minorAt = minorStart + minorStep * offset;
-    std::int64_t majorAt = majorStart + majorStep * first;
-    for (std::int64_t i = first; i <= last; ++i, majorAt += majorStep) {
-        if (minorAt >= minorLow && minorAt < minorHigh) {
-            const bool on = !pen.dotted || (i / Pen::kDotRun) % 2 == 0;
-            const int slot = on ? pen.slot : pen.backgroundSlot;
-            if (xMajor) {
-                picture.SetPixel(static_cast<int>(majorAt), static_cast<int>(minorAt), slot);
-            } else {
-                picture.SetPixel(static_cast<int>(minorAt), static_cast<int>(majorAt), slot);
+    // The clip on the major axis and the test on the minor one keep every pixel set inside
+    // `area`, so the pixels go straight into the picture's rows, located from locals: the byte
+    // stores could alias the picture's members. The dots count along the line in runs of
+    // kDotRun pixels on and kDotRun off. The walk is compiled for each axis and pen kind.
+    std::uint8_t* const bits = picture.Bits();
+    const auto stride = static_cast<std::int64_t>(picture.Stride());
+    const std::int64_t lastRow = picture.Height() - 1;
+    const auto walk = [&](auto xMajorAxis, auto dottedPen) {
+        std::int64_t minorAt = minorStart + minorStep * offset;
+        std::int64_t majorAt = majorStart + majorStep * first;
+        int dotPhase = static_cast<int>(first % (2 * Pen::kDotRun));
+        for (std::int64_t i = first; i <= last; ++i, majorAt += majorStep) {
+            if (minorAt >= minorLow && minorAt < minorHigh) {
+                const std::int64_t x = xMajorAxis ? majorAt : minorAt;
+                const std::int64_t y = xMajorAxis ? minorAt : majorAt;
+                const bool on = !dottedPen || dotPhase < Pen::kDotRun;
+                Picture::SetRowPixel(bits + (lastRow - y) * stride, x,
+                                     on ? pen.slot : pen.backgroundSlot);
+            } else if ((minorStep > 0) == (minorAt >= minorHigh)) {
+                break;
             }
-        } else if ((minorStep > 0) == (minorAt >= minorHigh)) {
-            break;
+            if (dottedPen) {
+                dotPhase = dotPhase + 1 == 2 * Pen::kDotRun ? 0 : dotPhase + 1;
+            }
+            // Taken without a branch: whether the minor coordinate moves follows the slope,
+            // which a branch predictor cannot learn.
+            remainder += twoMinor;
+            const std::int64_t moves = -static_cast<std::int64_t>(remainder >= twoMajor);
+            remainder -= moves & twoMajor;
+            minorAt += moves & minorStep;
         }
-        remainder += twoMinor;
-        if (remainder >= twoMajor) {
-            remainder -= twoMajor;
-            minorAt += minorStep;
+    };
+    const auto withPen = [&](auto xMajorAxis) {
+        if (pen.dotted) {
+            walk(xMajorAxis, std::true_type{});
+        } else {
+            walk(xMajorAxis, std::false_type{});
         }
+    };
+    if (xMajor) {
+        withPen(std::true_type{});
+    } else {
+        withPen(std::false_type{});
     }
 }
 

@@ -70,15 +70,24 @@ public:
         if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
             return;
         }
-        std::uint8_t& byte = Row(y)[x / 2];
-        const auto nibble = static_cast<std::uint8_t>(slot & 0x0F);
-        byte = (x % 2 == 0) ? static_cast<std::uint8_t>((byte & 0x0F) | (nibble << 4))
-                            : static_cast<std::uint8_t>((byte & 0xF0) | nibble);
+        SetRowPixel(Row(y), x, slot);
+    }
+    // Sets pixel x of the row whose bytes start at `row` (inside the picture): the left pixel
+    // of a byte is its high nibble. For loops that hold the bits and stride in locals.
+    static void SetRowPixel(std::uint8_t* row, std::int64_t x, int slot) {
+        const auto column = static_cast<std::uint64_t>(x); // not negative: halves by shifts
+        std::uint8_t& byte = row[column >> 1];
+        const unsigned shift = (~column & 1) << 2;
+        byte = static_cast<std::uint8_t>((byte & ~(0x0Fu << shift)) |
+                                         (static_cast<unsigned>(slot) & 0x0Fu) << shift);
     }
     // Fills the normalised rectangle, clipped to the picture, nibble-exact at odd edges.
     void Fill(const PixelRect& rect, int slot);
-    // The same, leaving everything outside `clip` as it is.
-    void Fill(const PixelRect& rect, int slot, const PixelRect& clip);
+    // The same, leaving everything outside `clip` as it is. Defined here: marks and markers
+    // fill many small rectangles.
+    void Fill(const PixelRect& rect, int slot, const PixelRect& clip) {
+        Fill(rect.Normalized().Intersect(clip.Normalized()), slot);
+    }
     // The one-pixel border of the normalised rectangle (its outermost rows and columns),
     // clipped to `clip` and the picture.
     void Frame(const PixelRect& rect, int slot, const PixelRect& clip);

@@ -181,7 +181,7 @@ void CBarSite::ShowControlBar(CControlBar* bar, bool show) {
 }
 
 void CBarSite::RequestLayout() {
-    if (!m_layoutHeld)
+    if (m_layoutHolds == 0)
         ::SendMessageA(m_frame, WM_RECALCPARENT, 0, 0);
 }
 

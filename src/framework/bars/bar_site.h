@@ -55,8 +55,9 @@ public:
     // Lays the frame out again (after a bar changed size, place or visibility).
     void RequestLayout();
     // While held, layout requests are skipped: a caller that changes many bars at once holds
-    // them, releases them and then requests the one layout the changes need.
-    void HoldLayout(bool hold) { m_layoutHeld = hold; }
+    // them, releases them and then requests the one layout the changes need. Holds nest: the
+    // requests are skipped until every hold is released.
+    void HoldLayout(bool hold) { m_layoutHolds += hold ? 1 : -1; }
 
     // Sends WM_IDLEUPDATECMDUI to every visible bar, docked or floating.
     void UpdateBars(bool disableIfNoHandler);
@@ -76,5 +77,5 @@ private:
     // The dock bar a floating bar came from.
     std::vector<std::pair<CControlBar*, UINT>> m_lastDock;
     CTrackingFrame m_dragFrame;
-    bool m_layoutHeld = false;
+    int m_layoutHolds = 0;
 };

@@ -114,5 +114,55 @@ TEST(Picture, FrameSetsOnlyTheOutermostRowsAndColumns) {
     }
 }
 
+// Column runs against a per-pixel model, over a patterned background: runs that start left of
+// the picture or at an odd column, reach past its edges, are empty, share a byte with a run of
+// other rows, and span more rows and byte columns than are written in one pass.
+TEST(Picture, FillColumnRunsSetsExactlyTheClippedRuns) {
+    constexpr int kWidth = 71;
+    constexpr int kHeight = 190;
+    const auto pattern = [](int from, int count, int seed) {
+        std::vector<ColumnRun> runs;
+        for (int i = 0; i < count; ++i) {
+            const int top = (i * 37 + seed) % (kHeight + 40) - 20;
+            runs.push_back({top, top + (i * 13 + seed) % 60 - 5}); // some empty, some reversed
+        }
+        return std::pair{from, runs};
+    };
+    const std::pair<int, std::vector<ColumnRun>> cases[] = {
+        pattern(-3, 90, 0),                      // from left of the picture to past its right
+        pattern(5, 40, 11),                      // odd first column
+        {10, {{0, 5}, {7, 9}}},                  // one byte, its two nibbles on different rows
+        {20, {{-10, kHeight + 10}, {100, 101}}}, // all rows, past the top and the bottom
+        {kWidth - 1, {{3, 4}, {0, kHeight}}},    // the last column; the next is outside
+        {kWidth, {{0, kHeight}}},                // wholly outside
+    };
+    for (const auto& [left, runs] : cases) {
+        PictureBuffer buffer(kWidth, kHeight);
+        Picture& p = buffer.Get();
+        std::vector<std::uint8_t> before(p.SizeBytes());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            before[i] = static_cast<std::uint8_t>(0x12 + 0x22 * (i % 7));
+            p.Bits()[i] = before[i];
+        }
+        p.FillColumnRuns(left, runs, 0xF);
+        for (int y = 0; y < kHeight; ++y) {
+            const std::size_t row = static_cast<std::size_t>(kHeight - 1 - y) * p.Stride();
+            for (int x = 0; x < kWidth; ++x) {
+                const int i = x - left;
+                const bool inside =
+                    i >= 0 && i < std::ssize(runs) && y >= runs[i].top && y < runs[i].bottom;
+                const std::uint8_t old = before[row + x / 2];
+                const int expected = inside ? 0xF : (x % 2 == 0 ? old >> 4 : old & 0xF);
+                ASSERT_EQ(p.Pixel(x, y), expected)
+                    << "runs from " << left << ", pixel " << x << "," << y;
+            }
+            ASSERT_EQ(p.Bits()[row + kWidth / 2] & 0xF, before[row + kWidth / 2] & 0xF);
+            for (std::size_t pad = (kWidth + 1) / 2; pad < p.Stride(); ++pad) {
+                ASSERT_EQ(p.Bits()[row + pad], before[row + pad]) << "padding touched";
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace curvio
