@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using curvio::test::PopupWith;
+using curvio::test::PopupStartingWith;
 
 // The items of a menu as lines: the text, "/" after a submenu's with its items indented
 // below, and "*" after an owner-drawn item.
@@ -92,7 +92,7 @@ protected:
 
     // The Favorites menu as it is when it opens.
     HMENU OpenFavorites() {
-        HMENU popup = PopupWith(GetMenu(m_frame->m_hWnd), ID_VIEW_FAVORITES);
+        HMENU popup = PopupStartingWith(GetMenu(m_frame->m_hWnd), ID_VIEW_FAVORITES);
         if (popup)
             m_frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
         return popup;

@@ -53,4 +53,15 @@ inline HMENU PopupWith(HMENU bar, UINT id) {
     return nullptr;
 }
 
+// The menu of the menu bar whose first item is the command (the Favorites menu begins with the
+// favorites window command, which the View menu holds as well).
+inline HMENU PopupStartingWith(HMENU bar, UINT id) {
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        HMENU popup = GetSubMenu(bar, i);
+        if (popup && GetMenuItemCount(popup) > 0 && GetMenuItemID(popup, 0) == id)
+            return popup;
+    }
+    return nullptr;
+}
+
 } // namespace curvio::test

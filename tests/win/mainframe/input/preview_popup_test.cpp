@@ -227,7 +227,7 @@ TEST_F(PreviewPopupTest, NeverOpensWithTheOptionOff) {
     RestAt({0, 0});
     RestAt(TabCentre(0));
     EXPECT_FALSE(Popup().IsArmed()) << "tab";
-    HMENU favorites = curvio::test::PopupWith(GetMenu(m_frame->m_hWnd), ID_VIEW_FAVORITES);
+    HMENU favorites = curvio::test::PopupStartingWith(GetMenu(m_frame->m_hWnd), ID_VIEW_FAVORITES);
     ASSERT_TRUE(WaitFor([&] {
         m_frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(favorites), 0);
         return GetMenuItemCount(favorites) == 3;
@@ -246,7 +246,7 @@ TEST_F(PreviewPopupTest, ADocumentThatIsGoneShowsNothing) {
     const fs::path gone = m_folder / "favorite" / "Gone.cvd";
     fs::copy_file(TestDocument("line.cvd"), gone);
     m_frame->FavoritesWatch().Watcher()->RequestRescan();
-    HMENU favorites = curvio::test::PopupWith(GetMenu(m_frame->m_hWnd), ID_VIEW_FAVORITES);
+    HMENU favorites = curvio::test::PopupStartingWith(GetMenu(m_frame->m_hWnd), ID_VIEW_FAVORITES);
     ASSERT_TRUE(WaitFor([&] {
         m_frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(favorites), 0);
         return GetMenuItemCount(favorites) == 3;
@@ -275,7 +275,7 @@ TEST_F(PreviewPopupTest, AFavoritesMenuItemShowsItsDocumentBelowTheItem) {
     fs::copy_file(TestDocument("bezier.cvd"), m_folder / "favorite" / "Alpha.cvd");
     fs::copy_file(TestDocument("nrpn.cvd"), m_folder / "favorite" / "Beta.cvd");
     m_frame->FavoritesWatch().Watcher()->RequestRescan();
-    HMENU favorites = curvio::test::PopupWith(GetMenu(m_frame->m_hWnd), ID_VIEW_FAVORITES);
+    HMENU favorites = curvio::test::PopupStartingWith(GetMenu(m_frame->m_hWnd), ID_VIEW_FAVORITES);
     ASSERT_TRUE(WaitFor([&] {
         m_frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(favorites), 0);
         return GetMenuItemCount(favorites) == 4;
