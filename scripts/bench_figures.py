@@ -72,6 +72,10 @@ def figures(runs, startup):
          counter("BM_ReadSectionFileBesideLineSplit", "read_MBps"), ">=", 300),
         ("section file reader / line split beside it", "x",
          counter("BM_ReadSectionFileBesideLineSplit", "ratio"), "<=", 10),
+        ("favorites thumbnails, 1,000 documents at full size", "ms",
+         time_ms("BM_ThumbnailsOf1000DocumentsAtFullSize/1"), "<", 1000),
+        ("favorites thumbnails, the same on the widest canvas", "ms",
+         time_ms("BM_ThumbnailsOf1000DocumentsAtFullSize/9"), "<", 1000),
         ("start-up under Wine / one-window program", "x", lambda: startup["ratio"], "<=", 1.5),
     ]
 
