@@ -1,6 +1,7 @@
 // The keyboard page of the options sheet, driven through the main frame's sheet: the command
 // tree, the key of the selected command, the commands already on a key, restoring the built-in
 // table, and OK that gives the main frame the edited table at once and for the next start.
+#include "common/tree_item_text.h"
 #include "core/menus/shortcut_editing.h"
 #include "framework/system/resource_module.h"
 #include "options_page_fixture.h"
@@ -38,17 +39,6 @@ HTREEITEM FindItem(HWND tree, HTREEITEM item, UINT command, const std::string& t
             return found;
     }
     return nullptr;
-}
-
-std::string ItemText(HWND tree, HTREEITEM item) {
-    char buffer[128] = {};
-    TVITEMA info{};
-    info.mask = TVIF_TEXT;
-    info.hItem = item;
-    info.pszText = buffer;
-    info.cchTextMax = sizeof buffer;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&info));
-    return buffer;
 }
 
 class KeyboardPageTest : public OptionsPageTest {
@@ -100,14 +90,16 @@ TEST_F(KeyboardPageTest, TheTreeNamesEveryGroupAndCommandWithoutMnemonics) {
     OnPage(
         [&](HWND page) {
             HWND tree = Tree(page);
-            EXPECT_EQ(ItemText(tree, TreeView_GetRoot(tree)), "File");
-            EXPECT_EQ(ItemText(tree, FindItem(tree, TreeView_GetRoot(tree), ID_FILE_SAVE_AS)),
+            EXPECT_EQ(TreeItemText(tree, TreeView_GetRoot(tree)), "File");
+            EXPECT_EQ(TreeItemText(tree, FindItem(tree, TreeView_GetRoot(tree), ID_FILE_SAVE_AS)),
                       "Save As...");
-            EXPECT_EQ(ItemText(tree, FindItem(tree, TreeView_GetRoot(tree), ID_CHANNEL_FIRST + 15)),
-                      "16");
-            EXPECT_EQ(ItemText(tree, FindItem(tree, TreeView_GetRoot(tree), ID_ZOOM_FIRST)),
+            EXPECT_EQ(
+                TreeItemText(tree, FindItem(tree, TreeView_GetRoot(tree), ID_CHANNEL_FIRST + 15)),
+                "16");
+            EXPECT_EQ(TreeItemText(tree, FindItem(tree, TreeView_GetRoot(tree), ID_ZOOM_FIRST)),
                       "100%");
-            EXPECT_EQ(ItemText(tree, FindItem(tree, TreeView_GetRoot(tree), ID_ZOOM_LAST)), "10%");
+            EXPECT_EQ(TreeItemText(tree, FindItem(tree, TreeView_GetRoot(tree), ID_ZOOM_LAST)),
+                      "10%");
             EXPECT_EQ(static_cast<int>(TreeView_GetCount(tree)), 80);
             // A picture of the page with a command and a key in use, for a person to look at.
             Select(page, ID_FILE_NEW);
