@@ -12,8 +12,8 @@ constexpr UINT WM_FAVLIST_FILL = WM_USER + 1007;       // 2031: the list thread 
 constexpr UINT WM_FAVLIST_QUIT = WM_USER + 1008;       // 2032: the list thread ends
 constexpr UINT WM_FAV_FOLDERCHANGED = WM_USER + 1009;  // 2033: the watcher saw a change
 constexpr UINT WM_FAV_MODELREADY = WM_USER + 1010;     // 2034: a new folder model was built
-constexpr UINT WM_TOOL_DROPPED = WM_USER + 1011;       // 2035: a program was dropped on the tools list
-constexpr UINT WM_CANVAS_REALIZE = WM_USER + 1014;     // 2038: realize the canvas palette
+constexpr UINT WM_TOOL_DROPPED = WM_USER + 1011;   // 2035: a program was dropped on the tools list
+constexpr UINT WM_CANVAS_REALIZE = WM_USER + 1014; // 2038: realize the canvas palette
 
 // 2036: the main frame writes the command texts and shortcuts into a menu and its submenus
 // (wParam: the menu; lParam: nonzero to make every text again, not keep those already known).
