@@ -3,12 +3,14 @@
 #include "common/favorites_button.h"
 #include "common/favorites_folder_browser.h"
 #include "document/ansi_text.h"
+#include "favorites/disk_listing.h"
 #include "favorites/fav_frame.h"
 #include "favorites/fav_tree_items.h"
 #include "favorites/fav_watch.h"
 #include "framework/docview/app_prompt.h"
 #include "framework/system/resource_format.h"
 #include "framework/system/resource_module.h"
+#include "framework/system/system_error.h"
 #include "mainframe/main_frame.h"
 #include "resources/help_ids.h"
 #include "resources/resource_ids.h"
@@ -36,8 +38,19 @@ void CFavoritesWindow::Toggle() {
 void CFavoritesWindow::Open() {
     auto* frame = new CFavoriteFrame(*this);
     m_pFrame = frame;
-    if (!frame->Create())
+    if (!frame->Create()) {
         delete frame; // clears m_pFrame
+        return;
+    }
+    // Without its folder (a read-only program folder, a file of that name) the window stays
+    // empty and its commands have nowhere to work: the user is told why as it opens.
+    const std::string root = FavoritesRootFolder();
+    if (!IsExistingDirectory(root) && !CreateDirectoryA(root.c_str(), nullptr)) {
+        const DWORD code = GetLastError();
+        ShowResMessage(AppPrompt(), IDS_FAV_FOLDER_UNUSABLE,
+                       {root, SystemMessageText(code).value_or(std::to_string(code))},
+                       MB_OK | MB_ICONWARNING);
+    }
 }
 
 bool CFavoritesWindow::KeepsMainWindowOpen() {

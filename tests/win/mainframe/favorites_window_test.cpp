@@ -6,10 +6,16 @@
 
 #include "win/support/cmd_ui_probe.h"
 #include "win/support/dialog_driver.h"
+#include "win/support/file_bytes.h"
 #include "wait_until.h"
 
 #include "favorites/fav_frame.h"
 #include "favorites/fav_tree_view.h"
+
+#include <commctrl.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -133,6 +139,30 @@ TEST_F(MainFrameTest, WhileAFavoritesDialogIsOpenTheMainWindowStaysOpen) {
     }
     ASSERT_TRUE(IsWindow(frame->m_hWnd));
     CloseFrame(frame);
+}
+
+// A file where the favorites folder belongs: the window opens empty, the user is told why, and
+// the program works on.
+TEST_F(MainFrameTest, AFavoritesFolderThatCannotBeMadeIsReportedAsTheWindowOpens) {
+    UseOwnProgramFolder();
+    std::ofstream(m_folder / "favorite") << "not a folder";
+    CTestMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    std::string message;
+    g_boxText = &message;
+    g_boxButton = IDOK;
+    g_boxHook = SetWindowsHookExA(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
+    frame->SendMessage(WM_COMMAND, ID_VIEW_FAVORITES);
+    UnhookWindowsHookEx(g_boxHook);
+    g_boxText = nullptr;
+    EXPECT_NE(message.find("cannot be made"), std::string::npos) << message;
+    EXPECT_NE(message.find("\\favorite\""), std::string::npos) << message;
+    CFavoriteFrame* favorites = frame->FavoritesWindow().Frame();
+    ASSERT_NE(favorites, nullptr);
+    const HWND tree = favorites->TreeView()->m_hWnd;
+    EXPECT_EQ(TreeView_GetCount(tree), 1u);
+    CloseFrame(frame);
+    EXPECT_EQ(curvio::test::ReadBytes(m_folder / "favorite").size(), 12u);
 }
 
 } // namespace
