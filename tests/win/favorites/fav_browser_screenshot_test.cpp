@@ -62,7 +62,9 @@ TEST(FavoritesBrowser, ScreenshotOfTheFolderTreeBesideTheThumbnails) {
         }));
         SendMessageA(frame.List(), LB_SETCURSEL, 1, 0);
 
-        ShowWindow(frame.Frame(), SW_SHOWNORMAL);
+        // Above every other window of the session, so that the screen shows its pixels.
+        SetWindowPos(frame.Frame(), HWND_TOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         SetForegroundWindow(frame.Frame());
         SetFocus(frame.List());
         EXPECT_TRUE(WaitUntil(5000, [&] {

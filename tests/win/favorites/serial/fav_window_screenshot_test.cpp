@@ -27,6 +27,9 @@ TEST_F(FavWindowTest, ScreenshotOfTheWindowWithTreeThumbnailsAndInformationBar) 
     ASSERT_TRUE(SelectFolder({"Bass"}));
     ASSERT_TRUE(WaitForList(3));
     SendMessageA(ListWnd(), LB_SETCURSEL, 1, 0);
+    // Above every other window of the session, so that the screen shows the window's pixels.
+    SetWindowPos(m_host->frame->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(m_host->frame->m_hWnd);
     SetFocus(ListWnd());
     EXPECT_FALSE(::test::ItemText(m_host->frame->InfoBar().m_hWnd, IDC_FAV_INFO_TPQN).empty());
