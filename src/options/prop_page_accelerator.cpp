@@ -22,8 +22,9 @@ constexpr UINT kLastParameterName = 28999;
 
 static_assert(curvio::kAccelVirtualKey == FVIRTKEY && curvio::kAccelShift == FSHIFT &&
               curvio::kAccelControl == FCONTROL && curvio::kAccelAlt == FALT);
-static_assert(curvio::kHotKeyShift == HOTKEYF_SHIFT && curvio::kHotKeyControl == HOTKEYF_CONTROL &&
-              curvio::kHotKeyAlt == HOTKEYF_ALT);
+static_assert(curvio::HotKey::kModShift == HOTKEYF_SHIFT &&
+              curvio::HotKey::kModControl == HOTKEYF_CONTROL &&
+              curvio::HotKey::kModAlt == HOTKEYF_ALT);
 
 // One row of the command tree: its depth, its text (a resource string) and its command (0 for
 // a group). The channel and zoom groups are followed by their generated items.

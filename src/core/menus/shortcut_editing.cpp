@@ -13,21 +13,21 @@ constexpr std::uint8_t kAccelModifiers = kAccelShift | kAccelControl | kAccelAlt
 std::uint8_t HotKeyModifiersOf(std::uint8_t accelFlags) {
     std::uint8_t modifiers = 0;
     if (accelFlags & kAccelShift)
-        modifiers |= kHotKeyShift;
+        modifiers |= HotKey::kModShift;
     if (accelFlags & kAccelControl)
-        modifiers |= kHotKeyControl;
+        modifiers |= HotKey::kModControl;
     if (accelFlags & kAccelAlt)
-        modifiers |= kHotKeyAlt;
+        modifiers |= HotKey::kModAlt;
     return modifiers;
 }
 
 std::uint8_t AccelFlagsOf(std::uint8_t hotKeyModifiers) {
     std::uint8_t flags = kAccelVirtualKey;
-    if (hotKeyModifiers & kHotKeyShift)
+    if (hotKeyModifiers & HotKey::kModShift)
         flags |= kAccelShift;
-    if (hotKeyModifiers & kHotKeyControl)
+    if (hotKeyModifiers & HotKey::kModControl)
         flags |= kAccelControl;
-    if (hotKeyModifiers & kHotKeyAlt)
+    if (hotKeyModifiers & HotKey::kModAlt)
         flags |= kAccelAlt;
     return flags;
 }

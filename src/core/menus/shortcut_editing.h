@@ -4,6 +4,7 @@
 // and changes (its first entry), the other commands that share a key, and the conversion
 // between the table's modifier flags and those of the system's hot key control.
 #include "core/settings/accelerators.h"
+#include "core/settings/hot_key.h"
 
 #include <cstdint>
 #include <string>
@@ -17,10 +18,6 @@ inline constexpr std::uint8_t kAccelVirtualKey = 0x01;
 inline constexpr std::uint8_t kAccelShift = 0x04;
 inline constexpr std::uint8_t kAccelControl = 0x08;
 inline constexpr std::uint8_t kAccelAlt = 0x10;
-// Modifier bits of the hot key control.
-inline constexpr std::uint8_t kHotKeyShift = 0x01;
-inline constexpr std::uint8_t kHotKeyControl = 0x02;
-inline constexpr std::uint8_t kHotKeyAlt = 0x04;
 
 // A key as the hot key control holds it: a virtual-key code and hot-key modifier bits. No code
 // and no modifiers is no key.

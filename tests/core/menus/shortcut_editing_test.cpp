@@ -22,14 +22,15 @@ const AcceleratorTable kTable{
 TEST(ShortcutEditing, ModifierBitsConvertBothWays) {
     for (std::uint8_t modifiers = 0; modifiers < 8; ++modifiers)
         EXPECT_EQ(HotKeyModifiersOf(AccelFlagsOf(modifiers)), modifiers);
-    EXPECT_EQ(AccelFlagsOf(kHotKeyControl | kHotKeyAlt),
+    EXPECT_EQ(AccelFlagsOf(HotKey::kModControl | HotKey::kModAlt),
               kAccelVirtualKey | kAccelControl | kAccelAlt);
-    EXPECT_EQ(HotKeyModifiersOf(kAccelVirtualKey | kAccelShift), kHotKeyShift);
+    EXPECT_EQ(HotKeyModifiersOf(kAccelVirtualKey | kAccelShift), HotKey::kModShift);
 }
 
 TEST(ShortcutEditing, ACommandShowsItsFirstEntryOnly) {
-    EXPECT_EQ(CommandShortcut(kTable, 101), (ShortcutKey{kKeyO, kHotKeyControl}));
-    EXPECT_EQ(CommandShortcut(kTable, 102), (ShortcutKey{kKeyN, kHotKeyControl | kHotKeyShift}));
+    EXPECT_EQ(CommandShortcut(kTable, 101), (ShortcutKey{kKeyO, HotKey::kModControl}));
+    EXPECT_EQ(CommandShortcut(kTable, 102),
+              (ShortcutKey{kKeyN, HotKey::kModControl | HotKey::kModShift}));
     EXPECT_TRUE(CommandShortcut(kTable, 999).IsEmpty());
 }
 
@@ -43,12 +44,12 @@ TEST(ShortcutEditing, SettingAKeyReplacesRemovesOrAppendsTheFirstEntry) {
     const Case cases[] = {
         {"replace the first of two entries",
          101,
-         {'P', kHotKeyAlt},
+         {'P', HotKey::kModAlt},
          {kTable[0], {kAccelVirtualKey | kAccelAlt, 0, 'P', 101}, kTable[2], kTable[3], kTable[4]}},
         {"no key removes the first entry", 101, {}, {kTable[0], kTable[2], kTable[3], kTable[4]}},
         {"a new command is appended",
          200,
-         {'Q', kHotKeyControl},
+         {'Q', HotKey::kModControl},
          {kTable[0], kTable[1], kTable[2], kTable[3], kTable[4], {kCtrl, 0, 'Q', 200}}},
         {"no key for a command without entries changes nothing", 200, {}, kTable},
     };
@@ -61,14 +62,15 @@ TEST(ShortcutEditing, SettingAKeyReplacesRemovesOrAppendsTheFirstEntry) {
 
 TEST(ShortcutEditing, SharedKeysNeedTheSameModifiers) {
     using Commands = std::vector<std::uint16_t>;
-    EXPECT_EQ(CommandsSharingShortcut(kTable, 100, {kKeyO, kHotKeyControl}), (Commands{101, 103}));
+    EXPECT_EQ(CommandsSharingShortcut(kTable, 100, {kKeyO, HotKey::kModControl}),
+              (Commands{101, 103}));
     // Ctrl+N and Ctrl+Shift+N are different keys.
-    EXPECT_EQ(CommandsSharingShortcut(kTable, 200, {kKeyN, kHotKeyControl}), (Commands{100}));
-    EXPECT_EQ(CommandsSharingShortcut(kTable, 100, {kKeyN, kHotKeyControl}), Commands{});
+    EXPECT_EQ(CommandsSharingShortcut(kTable, 200, {kKeyN, HotKey::kModControl}), (Commands{100}));
+    EXPECT_EQ(CommandsSharingShortcut(kTable, 100, {kKeyN, HotKey::kModControl}), Commands{});
     EXPECT_EQ(CommandsSharingShortcut(kTable, 100, {}), Commands{});
     // A command listed twice under the key is named once.
     const AcceleratorTable twice{{kCtrl, 0, kKeyO, 101}, {kCtrl, 0, kKeyO, 101}};
-    EXPECT_EQ(CommandsSharingShortcut(twice, 100, {kKeyO, kHotKeyControl}), (Commands{101}));
+    EXPECT_EQ(CommandsSharingShortcut(twice, 100, {kKeyO, HotKey::kModControl}), (Commands{101}));
 }
 
 TEST(ShortcutEditing, MnemonicsAreRemoved) {

@@ -157,7 +157,7 @@ TEST_F(KeyboardPageTest, AKeyInUseListsTheOtherCommandsAndF1ListsHelp) {
         IDCANCEL);
     // Cancel keeps the table as it was.
     EXPECT_EQ(curvio::CommandShortcut(m_frame->m_settings.m_accelerators, ID_FILE_NEW),
-              (curvio::ShortcutKey{'N', curvio::kHotKeyControl}));
+              (curvio::ShortcutKey{'N', curvio::HotKey::kModControl}));
 }
 
 TEST_F(KeyboardPageTest, OkInstallsTheEditedTableForTheMenusAndTheNextStart) {
@@ -172,7 +172,7 @@ TEST_F(KeyboardPageTest, OkInstallsTheEditedTableForTheMenusAndTheNextStart) {
     const curvio::AcceleratorTable installed = EntriesOf(m_frame->m_hAccelTable);
     EXPECT_EQ(installed, m_frame->m_settings.m_accelerators);
     EXPECT_EQ(curvio::CommandShortcut(installed, ID_FILE_NEW),
-              (curvio::ShortcutKey{'Q', curvio::kHotKeyControl | curvio::kHotKeyShift}));
+              (curvio::ShortcutKey{'Q', curvio::HotKey::kModControl | curvio::HotKey::kModShift}));
     EXPECT_TRUE(curvio::CommandShortcut(installed, ID_FILE_SAVE).IsEmpty());
     EXPECT_EQ(FileMenuText(0), "&New\tCtrl+Shift+Q");
 
