@@ -25,10 +25,7 @@ TEST_F(FavWindowTest, ACopiedDocumentPastesAsTheSameBytesAndACutOneLeavesItsFold
     WriteDocument(m_program, "favorite\\Bass\\Ramp.cvd", SwingCurve(4));
     ASSERT_TRUE(Open());
     ASSERT_TRUE(WaitForFolder({"Leads"}));
-    ASSERT_TRUE(SelectFolder({"Bass"}));
-    ASSERT_TRUE(WaitForList(1));
-    SendMessageA(ListWnd(), LB_SETCURSEL, 0, 0);
-    SetFocus(ListWnd());
+    ASSERT_TRUE(FocusTheOnlyDocumentOf({"Bass"}));
     Command(ID_FAV_COPY);
 
     ASSERT_TRUE(SelectFolder({"Leads"}));
@@ -41,10 +38,7 @@ TEST_F(FavWindowTest, ACopiedDocumentPastesAsTheSameBytesAndACutOneLeavesItsFold
     EXPECT_EQ(FileContent(Path("Leads\\Copy of Ramp.cvd")), FileContent(Path("Bass\\Ramp.cvd")));
 
     // Ctrl+X in the list, Ctrl+V in the tree: the window's own keys.
-    ASSERT_TRUE(SelectFolder({"Bass"}));
-    ASSERT_TRUE(WaitForList(1));
-    SendMessageA(ListWnd(), LB_SETCURSEL, 0, 0);
-    SetFocus(ListWnd());
+    ASSERT_TRUE(FocusTheOnlyDocumentOf({"Bass"}));
     const std::string bytes = FileContent(Path("Bass\\Ramp.cvd"));
     {
         KeyHeld ctrl(VK_CONTROL);

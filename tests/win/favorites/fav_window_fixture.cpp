@@ -102,6 +102,14 @@ bool FavWindowTest::WaitForList(int count) {
     });
 }
 
+bool FavWindowTest::FocusTheOnlyDocumentOf(const std::vector<std::string>& labels) {
+    if (!SelectFolder(labels) || !WaitForList(1))
+        return false;
+    SendMessageA(ListWnd(), LB_SETCURSEL, 0, 0);
+    SetFocus(ListWnd());
+    return true;
+}
+
 bool FavWindowTest::Enabled(UINT id) {
     CCmdUIProbe probe(id);
     if (!m_host->frame->RouteCommand(id, CmdRequest::Update, &probe) || !probe.m_bEnableChanged)

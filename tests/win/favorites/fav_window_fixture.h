@@ -111,6 +111,9 @@ protected:
                                              bool present = true);
     // Waits until the list has filled and shows `count` documents.
     bool WaitForList(int count);
+    // Selects the folder, waits for its one document and gives the list the focus with that
+    // document selected.
+    bool FocusTheOnlyDocumentOf(const std::vector<std::string>& labels);
     int ListCount() const;
     // The enabled state of a command as the frame's menus show it.
     bool Enabled(UINT id);

@@ -201,10 +201,7 @@ TEST_F(FavWindowTest, RenameKeepsTheDocumentsFolderAndExtensionAndRefusesATakenF
     WriteDocument(m_program, "favorite\\Bass\\Ramp.cvd", SwingCurve(2));
     ASSERT_TRUE(Open());
     ASSERT_TRUE(WaitForFolder({"Leads"}));
-    ASSERT_TRUE(SelectFolder({"Bass"}));
-    ASSERT_TRUE(WaitForList(1));
-    SendMessageA(ListWnd(), LB_SETCURSEL, 0, 0);
-    SetFocus(ListWnd());
+    ASSERT_TRUE(FocusTheOnlyDocumentOf({"Bass"}));
     std::string proposed;
     ::test::WhenDialogShows([&](HWND dialog) {
         proposed = ::test::ItemText(dialog, IDC_FAV_NAME_EDIT);
@@ -280,10 +277,7 @@ TEST_F(FavWindowTest, MoveCopyAndDeleteChangeTheDiskAndTheViewsFollow) {
     ASSERT_EQ(m_host->browserTitles.size(), 1u);
 
     // Its document is copied into Old, byte for byte.
-    ASSERT_TRUE(SelectFolder({"Leads", "Bass"}));
-    ASSERT_TRUE(WaitForList(1));
-    SendMessageA(ListWnd(), LB_SETCURSEL, 0, 0);
-    SetFocus(ListWnd());
+    ASSERT_TRUE(FocusTheOnlyDocumentOf({"Leads", "Bass"}));
     m_host->chosenFolder = Path("Old");
     Command(ID_FAV_COPYTO);
     EXPECT_EQ(FileContent(Path("Old\\Ramp.cvd")), FileContent(Path("Leads\\Bass\\Ramp.cvd")));
